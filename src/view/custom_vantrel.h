@@ -1,0 +1,245 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/periodic_timer.h"
+#include "platform/raster/bitmap.h"
+#include "platform/raster/geometry.h"
+#include "view/canvas.h"
+#include "view/picture.h"
+#include "view/vantrel_types.h"
+
+namespace view {
+
+// A message the control posts to its own window thread. Handled in the order
+// posted by HandleTransitionMessage.
+struct TTransitionMessage {
+  enum Kind : uint32_t { Completed = 1025, Progress = 1026 };
+  Kind kind;
+  TPercent progress;    // at the time of posting (progress message only)
+  uint32_t transition;  // serial of the transition that posted it
+};
+
+// Device capabilities of the periodic timer, in milliseconds.
+struct TTimeCaps {
+  uint32_t wPeriodMin = 0, wPeriodMax = 0;
+};
+
+// The run-time of the transition view, free of any windowing toolkit: it owns
+// the pictures, runs one transition at a time (timer thread, a loop on the
+// caller's thread, or by hand), renders frames through the effect catalogue,
+// places the picture and paints it with background and frame.
+//
+// What needs a window (its existence, repainting, putting a frame on screen,
+// posting to the window thread, the message pump) goes through the protected
+// virtual window operations; their defaults describe a control without a
+// window. A toolkit adapter (TVantrel) overrides them. A subclass that
+// overrides them must call BeginDestroy() first thing in its destructor.
+class TCustomVantrel {
+ public:
+  TCustomVantrel();
+  virtual ~TCustomVantrel();
+  TCustomVantrel(const TCustomVantrel&) = delete;
+  TCustomVantrel& operator=(const TCustomVantrel&) = delete;
+
+  // --- operations (window thread) ---
+  virtual void Execute();
+  virtual void Stop();
+  virtual void Clear();
+  // Appends the 172 catalogue names in catalogue order; returns 172.
+  int GetStyleNames(std::vector<std::string>& Names) const;
+
+  // --- state ---
+  TPercent Progress() const { return fProgress.load(); }
+  void SetProgress(TPercent Value);
+  bool Busy() const { return fBusy.load(); }
+  bool Empty() const { return GetEmpty(); }
+
+  // --- properties ---
+  TShowStyle Style() const { return fStyle.load(); }
+  void SetStyle(TShowStyle Value);
+  std::string StyleName() const { return GetStyleName(); }
+  void SetStyleName(const std::string& Value);
+  std::string GetStyleName() const;
+  uint16_t Step() const { return fStep.load(); }
+  void SetStep(uint16_t Value);
+  uint16_t Delay() const { return fDelay.load(); }
+  void SetDelay(uint16_t Value) { fDelay.store(Value); }
+  bool ExactTiming() const { return fExactTiming.load(); }
+  void SetExactTiming(bool Value) { fExactTiming.store(Value); }
+  bool Threaded() const { return fThreaded.load(); }
+  void SetThreaded(bool Value) { fThreaded.store(Value); }
+  bool Manual() const { return fManual.load(); }
+  void SetManual(bool Value);
+  bool Reverse() const { return fReverse.load(); }
+  void SetReverse(bool Value) { fReverse.store(Value); }
+  bool OverDraw() const { return fOverDraw.load(); }
+  void SetOverDraw(bool Value) { fOverDraw.store(Value); }
+  bool Center() const { return fCenter; }
+  void SetCenter(bool Value);
+  bool Stretch() const { return fStretch; }
+  void SetStretch(bool Value);
+  bool Proportional() const { return fProportional; }
+  void SetProportional(bool Value);
+  TBackgroundMode BgMode() const { return fBgMode; }
+  void SetBgMode(TBackgroundMode Value);
+  int32_t FrameWidth() const { return fFrameWidth; }
+  void SetFrameWidth(int32_t Value);
+  TColor FrameColor() const { return fFrameColor; }
+  void SetFrameColor(TColor Value);
+  // Background fill and the fill behind transparent parts of a new picture.
+  TColor Color() const { return fColor; }
+  void SetColor(TColor Value);
+  bool AutoSize() const { return fAutoSize; }
+  void SetAutoSize(bool Value);
+  TAlign Align() const { return fAlign; }
+  void SetAlign(TAlign Value) { fAlign = Value; }
+
+  // The picture to show next; its content changes raise OnChange.
+  TPicture& Picture() { return *fPicture; }
+  const TPicture& Picture() const { return *fPicture; }
+  void SetPicture(const TPicture& Value);
+  // The background picture (see BgMode).
+  TPicture& BgPicture() { return *fBgPicture; }
+  const TPicture& BgPicture() const { return *fBgPicture; }
+  void SetBgPicture(const TPicture& Value);
+
+  // --- events (none assigned after construction) ---
+  void SetOnStart(TCustomDrawEvent e) { fOnStart = std::move(e); }
+  void SetOnStop(TNotifyEvent e) { fOnStop = std::move(e); }
+  void SetOnProgress(TNotifyEvent e) { fOnProgress = std::move(e); }
+  void SetOnComplete(TNotifyEvent e) { fOnComplete = std::move(e); }
+  void SetOnChange(TNotifyEvent e) { fOnChange = std::move(e); }
+  void SetOnMouseEnter(TNotifyEvent e) { fOnMouseEnter = std::move(e); }
+  void SetOnMouseLeave(TNotifyEvent e) { fOnMouseLeave = std::move(e); }
+  // The frame events run on the thread that renders the frame; setting them
+  // waits for a frame being rendered.
+  void SetOnCustomDraw(TCustomDrawEvent e);
+  void SetOnBeforeNewFrame(TCustomDrawEvent e);
+  void SetOnAfterNewFrame(TCustomDrawEvent e);
+
+  // --- placement (read-only views for adapters and tests) ---
+  raster::Rect DisplayRect() const;
+  raster::Rect PicRect() const;
+  int32_t ClientWidth() const { return fClientWidth; }
+  int32_t ClientHeight() const { return fClientHeight; }
+  // A copy of the frame shown now (empty when nothing is shown).
+  void CopyDisplay(raster::Bitmap& into) const;
+
+  // --- window side, called by the adapter on the window thread ---
+  // The client area changed size (WMSize).
+  void WMSize(int32_t clientWidth, int32_t clientHeight);
+  // Paints the part `paintRect` (client coordinates) of the control onto
+  // `canvas`, whose bitmap covers the client area (WMPaint).
+  void WMPaint(TCanvas& canvas, const raster::Rect& paintRect);
+  // The window is going away while the control lives on: stops a transition.
+  void WMDestroy();
+  void CMMouseEnter();
+  void CMMouseLeave();
+  // A posted transition message reached the window thread.
+  void HandleTransitionMessage(const TTransitionMessage& Msg);
+  // The toolkit's auto-size question; always true.
+  bool CanAutoSize(int32_t& NewWidth, int32_t& NewHeight) const;
+
+ protected:
+  // --- events raised through these; each does nothing without a handler ---
+  virtual void DrawBackground(TCanvas& Canvas, const raster::Rect& Rect);
+  virtual void Draw(TCanvas& Canvas);
+  virtual void DoChange();
+  virtual void DoProgress();
+  virtual void DoCustomDraw(raster::Bitmap& Picture, raster::Bitmap& Screen);
+  virtual void DoBeforeNewFrame(raster::Bitmap& Picture, raster::Bitmap& Screen);
+  virtual void DoAfterNewFrame(raster::Bitmap& Picture, raster::Bitmap& Screen);
+  virtual void DoComplete();
+  virtual void DoStart(raster::Bitmap& NewPicture, raster::Bitmap& OldPicture);
+  virtual void DoStop();
+
+  // --- window operations; defaults: no window ---
+  virtual bool HandleAllocated() const { return false; }
+  virtual void HandleNeeded() {}
+  virtual bool Loading() const { return false; }
+  // Repaint the whole control / a rectangle later, without erasing.
+  virtual void Invalidate() {}
+  virtual void InvalidateRect(const raster::Rect&) {}
+  // The rectangle was just drawn and needs no repaint.
+  virtual void ValidateRect(const raster::Rect&) {}
+  // Puts PicRect of Display scaled into DisplayRect on the window. Called
+  // under the view lock with Display's surface locked, on any thread.
+  virtual void PutFrameOnScreen(const raster::Bitmap& Display, const raster::Rect& PicRect,
+                                const raster::Rect& DisplayRect);
+  // Queues a message for the window thread; handled in the order posted.
+  virtual void PostTransitionMessage(const TTransitionMessage& Msg);
+  // Dispatches every pending message of the application, then returns.
+  virtual void ProcessMessages() {}
+  // The toolkit's size adjustment for AutoSize (asks CanAutoSize).
+  virtual void AdjustSize() {}
+  // Milliseconds, unsigned 32-bit, wrapping around.
+  virtual uint32_t GetTickCount() const;
+  virtual bool TimeGetDevCaps(TTimeCaps& caps) const;
+
+  // Marks the control as being destroyed and stops a running transition
+  // without events. Idempotent.
+  void BeginDestroy();
+  bool Destroying() const { return fDestroying.load(); }
+  std::recursive_mutex& CS() const { return fCS; }
+
+  // --- run-time steps ---
+  void Prepare();
+  void Animate();
+  bool UpdateProgress();
+  void UpdateDisplay();
+  void Unprepare();
+  void StartTimer();
+  void StopTimer();
+  void TimerProc();
+  void UpdateDisplayRect();
+  void UpdateOldPic();
+  bool GetEmpty() const;
+  uint32_t TimerResolution() const { return fTimerResolution; }
+  bool TimerRunning() const;
+
+ private:
+  void PictureChange();
+  void BgPictureChange();
+  void ProgressChanged();
+  void TransitionCompleted(uint32_t transition);
+  bool TransitionEnded(uint32_t transition) const;
+  void FreeTransitionPictures();
+  void ShowFrame();
+  void RefreshDynamicOldPic();
+
+  std::unique_ptr<TPicture> fPicture, fBgPicture;
+  TBackgroundMode fBgMode = bmTiled;
+  TColor fFrameColor = clActiveBorder;
+  TColor fColor = clBtnFace;
+  int32_t fFrameWidth = 0;
+  bool fCenter = false, fStretch = false, fProportional = false, fAutoSize = false;
+  TAlign fAlign = alNone;
+  std::atomic<bool> fOverDraw{true}, fThreaded{true}, fManual{false}, fReverse{false};
+  std::atomic<bool> fBusy{false}, fExactTiming{false};
+  std::atomic<TShowStyle> fStyle{51};
+  std::atomic<uint16_t> fStep{4}, fDelay{40};
+  std::atomic<TPercent> fProgress{0};
+  TNotifyEvent fOnChange, fOnProgress, fOnComplete, fOnStop, fOnMouseEnter, fOnMouseLeave;
+  TCustomDrawEvent fOnCustomDraw, fOnBeforeNewFrame, fOnAfterNewFrame, fOnStart;
+
+  int32_t fClientWidth = 100, fClientHeight = 100;
+  std::unique_ptr<raster::Bitmap> Display;
+  raster::Rect fDisplayRect, fPicRect;
+  std::atomic<bool> Stopping{false}, fDestroying{false};
+  bool DynamicOldPic = false;
+  std::unique_ptr<raster::Bitmap> OldPic, Pic;
+  // Counts transitions; posted messages carry it so that a late one can be
+  // told from one of the running transition.
+  std::atomic<uint32_t> fTransition{0};
+  std::unique_ptr<platform::TPeriodicTimer> fTimer;
+  uint32_t fTimerResolution = 0;
+  std::atomic<uint32_t> LastUpdateTime{0};
+  mutable std::recursive_mutex fCS;
+};
+
+}  // namespace view
