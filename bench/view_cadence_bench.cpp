@@ -4,16 +4,22 @@
 // (992 × 682, proportional, centred, frame 1) with Delay 30. Right after
 // Execute returns the GUI thread sleeps 300 ms. A frame counts as "on screen"
 // when the X server has processed its image requests (a round trip after the
-// put); "sent" intervals are taken when the view had sent it. Run under X:  xvfb-run -a build/bin/view_cadence_bench
+// put); "sent" intervals are taken when the view had sent it. The same at
+// full screen on a 3840 × 2160 screen, and the CPU the process takes while it
+// waits between transitions. Run under X with a screen that large:
+//   xvfb-run -a -s "-screen 0 3840x2160x24" build/bin/view_cadence_bench
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -79,21 +85,49 @@ double Percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-void BM_ThreadedCadenceWhileGuiBlocked(benchmark::State& state) {
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Where the view is shown and how large its pictures are.
+struct CadenceSetup {
+  QRect windowGeometry;  // a frameless top-level window
+  QRect viewGeometry;    // the view inside it (the whole window: full screen)
+  int32_t frameWidth;
+  int32_t pictureW, pictureH;
+};
+
+std::unique_ptr<raster::Bitmap> OpaqueCopy(const raster::Bitmap& p) {
+  auto copy = std::make_unique<raster::Bitmap>();
+  copy->Assign(p);
+  for (size_t i = 0; i < copy->PixelCount(); ++i) copy->Bits()[i] |= 0xFF000000u;
+  return copy;
+}
+
+// Runs one transition per iteration with the GUI thread blocked right after
+// Execute, and reports the frame intervals and the CPU the process used.
+void RunCadence(benchmark::State& state, const CadenceSetup& setup) {
   App();
   if (QGuiApplication::platformName() != "xcb") {
     state.SkipWithError("needs an X server (run under xvfb-run -a)");
     return;
   }
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  if (screen.width() < setup.windowGeometry.right() + 1 || screen.height() < setup.windowGeometry.bottom() + 1) {
+    state.SkipWithError("the screen is smaller than the window (xvfb-run -a -s \"-screen 0 3840x2160x24\")");
+    return;
+  }
   QWidget window;
   window.setWindowFlags(Qt::FramelessWindowHint);
-  window.setGeometry(0, 0, 1200, 850);
+  window.setGeometry(setup.windowGeometry);
   auto* vantrel = new TimedVantrel;
   vantrel->setParent(&window);
-  vantrel->setGeometry(104, 84, 992, 682);
+  vantrel->setGeometry(setup.viewGeometry);
   vantrel->SetProportional(true);
   vantrel->SetCenter(true);
-  vantrel->SetFrameWidth(1);
+  vantrel->SetFrameWidth(setup.frameWidth);
   vantrel->SetDelay(kDelay);
   window.show();
   ProcessFor(300);
@@ -102,28 +136,28 @@ void BM_ThreadedCadenceWhileGuiBlocked(benchmark::State& state) {
     return;
   }
   raster::Bitmap pictures[2];
-  for (auto& p : pictures) p.SetSize(1200, 850);
+  for (auto& p : pictures) p.SetSize(setup.pictureW, setup.pictureH);
   bench::FillOldPicture(pictures[0]);
   bench::FillNewPicture(pictures[1]);
-  for (auto& p : pictures)
-    for (size_t i = 0; i < p.PixelCount(); ++i) p.Bits()[i] |= 0xFF000000u;
 
-  std::vector<double> intervals, sentIntervals, latencies, blockFrames;
+  std::vector<double> intervals, sentIntervals, latencies, blockFrames, cpuShares, cpuPerFrame;
   int n = 0;
   for (auto _ : state) {
-    auto pic = std::make_unique<raster::Bitmap>();
-    pic->Assign(pictures[n++ % 2]);
-    vantrel->Picture().SetGraphic(std::move(pic));
+    vantrel->Picture().SetGraphic(OpaqueCopy(pictures[n++ % 2]));
     {
       view::TViewLockHold lock(vantrel->CS());
       vantrel->frames.clear();
     }
+    const double cpuStart = ProcessCpuMs();
+    const auto start = Clock::now();
     vantrel->Execute();
     const auto blockStart = Clock::now();
     std::this_thread::sleep_for(kBlock);  // the GUI thread is busy, e.g. decoding the next photo
     const auto blockEnd = Clock::now();
     // Sleeps between the view's messages rather than spinning.
     while (vantrel->Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double cpuMs = ProcessCpuMs() - cpuStart;
+    const double wallMs = Ms(Clock::now() - start);
     view::TViewLockHold lock(vantrel->CS());
     const auto& f = vantrel->frames;
     int during = 0;
@@ -134,6 +168,8 @@ void BM_ThreadedCadenceWhileGuiBlocked(benchmark::State& state) {
       if (f[i].onScreen >= blockStart && f[i].onScreen <= blockEnd) ++during;
     }
     blockFrames.push_back(during);
+    cpuShares.push_back(cpuMs / wallMs);
+    if (!f.empty()) cpuPerFrame.push_back(cpuMs / double(f.size()));
   }
   state.counters["interval_median_ms"] = Percentile(intervals, 0.5);
   state.counters["interval_p99_ms"] = Percentile(intervals, 0.99);
@@ -147,8 +183,56 @@ void BM_ThreadedCadenceWhileGuiBlocked(benchmark::State& state) {
   state.counters["frames_during_block_target"] = 300.0 / kDelay - 1;
   state.counters["step_to_screen_median_ms"] = Percentile(latencies, 0.5);
   state.counters["step_to_screen_p99_ms"] = Percentile(latencies, 0.99);
+  // CPU of this process (the X server's work is not in it) over a whole
+  // transition, as a share of one core, and per frame.
+  state.counters["core_share_median"] = Percentile(cpuShares, 0.5);
+  state.counters["cpu_ms_per_frame_median"] = Percentile(cpuPerFrame, 0.5);
   state.counters["intervals"] = double(intervals.size());
 }
+
+void BM_ThreadedCadenceWhileGuiBlocked(benchmark::State& state) {
+  RunCadence(state, {QRect(0, 0, 1200, 850), QRect(104, 84, 992, 682), 1, 1200, 850});
+}
+
+// Full screen at 3840 × 2160: the view is the whole window, the picture fills it.
+void BM_FullScreen4KCadenceWhileGuiBlocked(benchmark::State& state) {
+  RunCadence(state, {QRect(0, 0, 3840, 2160), QRect(0, 0, 3840, 2160), 0, 3840, 2160});
+}
+
+// Between transitions: the process's CPU over 10 s of waiting in the event
+// loop after a transition has ended, as a share of one core.
+void BM_IdleCpuBetweenTransitions(benchmark::State& state) {
+  App();
+  QWidget window;
+  window.setWindowFlags(Qt::FramelessWindowHint);
+  window.setGeometry(0, 0, 1200, 850);
+  auto* vantrel = new view::TVantrel;
+  vantrel->setParent(&window);
+  vantrel->setGeometry(104, 84, 992, 682);
+  vantrel->SetProportional(true);
+  vantrel->SetDelay(kDelay);
+  window.show();
+  ProcessFor(300);
+  raster::Bitmap picture(1200, 850);
+  bench::FillNewPicture(picture);
+  std::vector<double> shares;
+  for (auto _ : state) {
+    vantrel->Picture().SetGraphic(OpaqueCopy(picture));
+    vantrel->Execute();
+    while (vantrel->Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    ProcessFor(200);  // the last paint settles
+    const double cpuStart = ProcessCpuMs();
+    const auto start = Clock::now();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 500);
+    shares.push_back((ProcessCpuMs() - cpuStart) / Ms(Clock::now() - start));
+  }
+  state.counters["idle_core_share_max"] = Percentile(shares, 1.0);
+}
+
 BENCHMARK(BM_ThreadedCadenceWhileGuiBlocked)->Iterations(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullScreen4KCadenceWhileGuiBlocked)->Iterations(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleCpuBetweenTransitions)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
