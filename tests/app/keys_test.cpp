@@ -1,0 +1,298 @@
+// The slideshow's keys on the window: next, previous, pause, full screen, the
+// display interval and the first photo, each with its note over the view.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/up_down.h"
+#include "app_fixture.h"
+#include "platform/raster/bitmap.h"
+#include "view/vantrel.h"
+
+namespace app_test {
+namespace {
+
+const QString kPaused = QString::fromUtf8("已暂停");
+
+class Keys : public AppTest {
+ protected:
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form->Vantrel, key, modifiers);
+  }
+  // Opens with quick transitions and a display timer that does not tick.
+  void OpenStill(const QStringList& arguments = {}) {
+    Open(arguments);
+    MakeFast(600000);
+  }
+  size_t Shown() const { return probe->ShownHistory().size(); }
+  QString Note() const { return form->Vantrel->NoteText(); }
+};
+
+TEST_F(Keys, RightAndPageDownBringTheNextPhotoAtOnceWithThePanelsTransition) {
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown}) {
+    OpenStill();
+    const QString preloaded = probe->LoadedImage();
+    const int style = form->Vantrel->Style();
+    QElapsedTimer clock;
+    clock.start();
+    Press(key);
+    EXPECT_TRUE(form->Vantrel->Busy()) << "a transition, at once";
+    EXPECT_EQ(probe->ShowingImage(), preloaded);
+    EXPECT_EQ(form->Vantrel->Style(), style % 172 + 1) << "the panel's catalogue order, as a tick would";
+    ASSERT_TRUE(WaitIdle(1000));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(probe->ShownHistory().back(), preloaded);
+    EXPECT_NE(probe->LoadedImage(), preloaded) << "the next one is preloaded";
+    EXPECT_FALSE(form->Timer->isActive() && form->Timer->remainingTime() < 1000) << "a full interval follows";
+    EXPECT_TRUE(dialogs.Calls.empty());
+  }
+}
+
+TEST_F(Keys, RightFinishesARunningTransitionBeforeTheNextOne) {
+  OpenStill();
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitIdle());
+  form->udProgressStep->SetPosition(1);
+  form->udProgressDelay->SetPosition(50);
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitUntil([&] { return form->Vantrel->Progress() > 0; }));
+  const QString coming = probe->ShowingImage();
+  QList<int> progress;
+  QObject::connect(form->tbProgress, &QSlider::valueChanged, [&](int value) { progress << value; });
+  Press(Qt::Key_Right);
+  EXPECT_TRUE(progress.contains(100)) << "the photo that was coming in was completed";
+  EXPECT_TRUE(form->Vantrel->Busy());
+  EXPECT_NE(probe->ShowingImage(), coming);
+  ASSERT_GE(Shown(), 3u);
+  EXPECT_EQ(probe->ShownHistory()[Shown() - 2], coming);
+}
+
+TEST_F(Keys, LeftAndPageUpWalkBackThroughMoreThanFiftyPhotos) {
+  QStringList names;
+  for (int i = 0; i < 6; ++i) names << QString("p%1.jpg").arg(i);
+  const QString many = program.MakeFolder("many", names);
+  OpenStill({many});
+  Press(Qt::Key_Left);  // nothing shown yet: nothing to go back to
+  EXPECT_FALSE(form->Vantrel->Busy());
+  EXPECT_TRUE(probe->ShowingImage().isEmpty());
+
+  QStringList shown;
+  for (int i = 0; i < 60; ++i) {
+    Press(i % 2 ? Qt::Key_Right : Qt::Key_PageDown);
+    ASSERT_TRUE(WaitIdle());
+    shown << probe->ShowingImage();
+  }
+  for (int back = 1; back <= 55; ++back) {
+    Press(back % 2 ? Qt::Key_Left : Qt::Key_PageUp);
+    EXPECT_TRUE(form->Vantrel->Busy()) << "with a transition";
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(probe->ShowingImage(), shown[59 - back]) << back << " back";
+  }
+  // Forward again: a new photo, and back once more returns to where Left stopped.
+  const QString reached = probe->ShowingImage();
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitIdle());
+  Press(Qt::Key_Left);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(probe->ShowingImage(), reached);
+  EXPECT_TRUE(dialogs.Calls.empty());
+}
+
+TEST_F(Keys, SpacePausesForLongerThanTwoIntervalsAndResumes) {
+  Open();
+  MakeFast(100);
+  ASSERT_TRUE(WaitUntil([&] { return Shown() == 1 && !form->Vantrel->Busy(); }));
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(form->rbProgressManual->isChecked()) << "the panel in step";
+  EXPECT_TRUE(form->Vantrel->Manual());
+  EXPECT_TRUE(form->tbProgress->isEnabled());
+  const QString showing = probe->ShowingImage();
+  EXPECT_EQ(Note(), QString("%1\n%2 / 3   %3").arg(showing).arg(probe->Pictures().indexOf(showing) + 1).arg(kPaused));
+  const size_t shown = Shown();
+  Pump(350);
+  EXPECT_EQ(probe->ShowingImage(), showing);
+  EXPECT_EQ(form->Vantrel->Progress(), 0);
+  EXPECT_FALSE(form->Timer->isActive());
+  EXPECT_EQ(Shown(), shown);
+
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(form->rbProgressAuto->isChecked());
+  EXPECT_FALSE(form->Vantrel->Manual());
+  EXPECT_FALSE(Note().contains(kPaused));
+  EXPECT_TRUE(WaitUntil([&] { return Shown() >= shown + 1 && probe->ShowingImage() != showing; }, 2000));
+
+  // The panel's choice pauses as Space does, and Space then resumes.
+  form->rbProgressManual->setChecked(true);
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(form->rbProgressAuto->isChecked());
+  EXPECT_FALSE(form->Vantrel->Manual());
+}
+
+TEST_F(Keys, RightAndLeftWhilePausedAnimateAndThePauseStays) {
+  OpenStill();
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitIdle());
+  const QString first = probe->ShowingImage();
+  Press(Qt::Key_Space);  // paused: a transition to the preloaded photo waits at its start
+  ASSERT_TRUE(form->Vantrel->Busy());
+  const QString waiting = probe->ShownHistory().back();
+  EXPECT_NE(waiting, first);
+  EXPECT_TRUE(Note().startsWith(first + "\n")) << "the photo still on screen";
+
+  Press(Qt::Key_Right);  // the photo that was waiting comes in, by itself
+  EXPECT_EQ(probe->ShowingImage(), waiting);
+  EXPECT_TRUE(form->Vantrel->Busy());
+  EXPECT_FALSE(form->Vantrel->Manual());
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_TRUE(form->Vantrel->Manual());
+  EXPECT_TRUE(form->rbProgressManual->isChecked());
+  EXPECT_FALSE(form->Timer->isActive());
+
+  Press(Qt::Key_Left);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(probe->ShowingImage(), first);
+  EXPECT_TRUE(form->Vantrel->Manual());
+  Pump(100);
+  EXPECT_EQ(probe->ShowingImage(), first);
+  EXPECT_TRUE(dialogs.Calls.empty());
+}
+
+TEST_F(Keys, F11AndFSwitchFullScreenAndEscapeStillReturns) {
+  Open();
+  form->show();
+  Press(Qt::Key_F11);
+  EXPECT_TRUE(probe->IsFullScreen());
+  EXPECT_FALSE(Note().isEmpty());
+  Press(Qt::Key_F11);
+  EXPECT_FALSE(probe->IsFullScreen());
+  Press(Qt::Key_F);
+  EXPECT_TRUE(probe->IsFullScreen());
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(probe->IsFullScreen());
+  Press(Qt::Key_F, Qt::ControlModifier);  // not ours
+  EXPECT_FALSE(probe->IsFullScreen());
+}
+
+TEST_F(Keys, PlusAndMinusStepTheIntervalWithinThePanelsRange) {
+  Open();
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int times;
+    int interval;
+  } steps[] = {
+      {Qt::Key_Plus, Qt::ShiftModifier, 1, 3500},   {Qt::Key_Minus, Qt::NoModifier, 2, 2500},
+      {Qt::Key_Minus, Qt::KeypadModifier, 20, 500}, {Qt::Key_Equal, Qt::NoModifier, 1, 1000},
+      {Qt::Key_Plus, Qt::KeypadModifier, 30, 9500}, {Qt::Key_Underscore, Qt::ShiftModifier, 1, 9000},
+  };
+  for (const Step& s : steps) {
+    for (int i = 0; i < s.times; ++i) Press(s.key, s.modifiers);
+    EXPECT_EQ(form->tbDisplayInterval->value(), s.interval) << s.key;
+    EXPECT_EQ(form->Timer->interval(), s.interval);
+    EXPECT_EQ(form->lblDisplayIntervalValue->text(), QString::asprintf("[ %.3f Seconds ]", s.interval / 1000.0));
+    EXPECT_TRUE(Note().endsWith(QString::number(s.interval / 1000.0, 'f', 1) + QString::fromUtf8(" 秒")))
+        << Note().toStdString();
+  }
+}
+
+TEST_F(Keys, HomeShowsTheFirstPhotoInNameOrder) {
+  program.MakeFolder("sorted", {"c.jpg", "B.jpg", "a2.jpg"});
+  OpenStill({program.File("sorted")});
+  for (int i = 0; i < 3; ++i) {
+    Press(Qt::Key_Right);
+    ASSERT_TRUE(WaitIdle());
+    if (probe->ShowingImage() != "a2.jpg") break;
+  }
+  ASSERT_NE(probe->ShowingImage(), "a2.jpg");
+  Press(Qt::Key_Home);
+  EXPECT_TRUE(form->Vantrel->Busy()) << "with a transition";
+  EXPECT_EQ(probe->ShowingImage(), "a2.jpg");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Note(), "a2.jpg\n1 / 3");
+  Press(Qt::Key_End);  // not ours: nothing changes
+  EXPECT_FALSE(form->Vantrel->Busy());
+}
+
+TEST_F(Keys, KeysTypedIntoTheSettingsPanelBelongToItsControls) {
+  OpenStill();
+  form->YJSZClick(form->YJSZ);
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  for (QWidget* control : std::initializer_list<QWidget*>{form->edtProgressStep, form->tbDisplayInterval}) {
+    // As typed: to the control with the focus, passed on to its parents when unused.
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_Space, Qt::Key_F, Qt::Key_F11}) {
+      QTest::keyClick(control, key);
+    }
+  }
+  EXPECT_EQ(Shown(), 0u);
+  EXPECT_FALSE(form->Vantrel->Busy());
+  EXPECT_TRUE(form->rbProgressAuto->isChecked());
+  EXPECT_FALSE(probe->IsFullScreen());
+  EXPECT_TRUE(Note().isEmpty());
+}
+
+TEST_F(Keys, TheNoteNamesThePhotoItsPlaceAndThePauseThenFades) {
+  OpenStill();
+  EXPECT_TRUE(Note().isEmpty());
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitIdle());
+  const QString name = probe->ShowingImage();
+  const int place = static_cast<int>(probe->Pictures().indexOf(name)) + 1;
+  EXPECT_EQ(Note(), QString("%1\n%2 / 3").arg(name).arg(place));
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Note(), QString("%1\n%2 / 3   %3").arg(name).arg(place).arg(kPaused));
+  Pump(1500);
+  EXPECT_FALSE(Note().isEmpty()) << "still up after 1.5 s";
+  EXPECT_TRUE(WaitUntil([&] { return Note().isEmpty(); }, 1500)) << "gone after 3 s";
+}
+
+// The note is painted over the view but never becomes part of what the
+// transition draws: the display keeps the photo alone, and the note is seen
+// over every frame while it is up.
+TEST_F(Keys, TheNoteIsPaintedOverTheViewAndNeverIntoTheTransitionsPictures) {
+  const QString one = program.MakeFolder("one", {});
+  WritePicture(one + "/white.png", QColor(255, 255, 255), 400, 300);
+  OpenStill({one});
+  form->resize(1200, 850);
+  form->show();
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitIdle());
+  form->udProgressStep->SetPosition(5);
+  form->udProgressDelay->SetPosition(20);
+  Press(Qt::Key_Right);  // the note is up while this transition runs
+  const QRect note = form->Vantrel->NoteRect();
+  ASSERT_FALSE(note.isEmpty());
+  int framesSeen = 0;
+  while (form->Vantrel->Busy()) {
+    Pump(30);
+    raster::Bitmap display;
+    form->Vantrel->CopyDisplay(display);
+    ASSERT_EQ(display.Width(), 400);
+    for (int y = 0; y < display.Height(); ++y) {
+      for (int x = 0; x < display.Width(); ++x) {
+        ASSERT_EQ(display.Pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+      }
+    }
+    ++framesSeen;
+  }
+  EXPECT_GT(framesSeen, 2);
+  const QImage painted = form->Vantrel->grab().toImage();
+  const QColor inNote = painted.pixelColor(note.left() + 3, note.center().y());
+  const QColor outside = painted.pixelColor(note.right() + 20, note.center().y());
+  EXPECT_LT(inNote.lightness(), 120) << "the note's dark box";
+  EXPECT_NE(inNote, outside);
+}
+
+}  // namespace
+}  // namespace app_test
