@@ -10,6 +10,10 @@ work far beyond what their size suggests, into the folder given:
   ico_png_12000.ico          an icon holding a 12000 x 12000 PNG
   bmp_92mp_short.bmp         uncompressed BMP claiming 92 megapixels in 72 bytes
   bmp_17mp_rle.bmp           RLE8 BMP claiming 17 megapixels in a few bytes
+  webp_16384.webp            extended WebP whose canvas is 16384 x 16384 (~40 bytes)
+  jxl_60000.jxl              JPEG XL code stream header claiming 60000 x 60000
+  heic_60000.heic            HEIF boxes claiming a 60000 x 60000 picture
+  dng_60000.dng              DNG whose sensor picture claims 60000 x 60000
 """
 import os
 import struct
@@ -137,6 +141,98 @@ def bmp(width, height, bits, compression, pixel_data):
             pixel_data)
 
 
+def webp_canvas(side=16384):
+    vp8x = struct.pack("<I", 0) + (side - 1).to_bytes(3, "little") + (side - 1).to_bytes(3, "little")
+    body = b"WEBP" + b"VP8X" + struct.pack("<I", len(vp8x)) + vp8x
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+class LsbBits:
+    """JPEG XL header bits: each field's low bit first."""
+
+    def __init__(self):
+        self.value = 0
+        self.count = 0
+
+    def put(self, value, bits):
+        self.value |= value << self.count
+        self.count += bits
+
+    def finish(self):
+        return self.value.to_bytes((self.count + 7) // 8 + 8, "little")
+
+
+def jxl_header(side=60000):
+    bits = LsbBits()
+    bits.put(0, 1)  # not small
+    bits.put(2, 2)  # ysize - 1 in 18 bits
+    bits.put(side - 1, 18)
+    bits.put(0, 3)  # no ratio: xsize follows
+    bits.put(2, 2)
+    bits.put(side - 1, 18)
+    bits.put(1, 1)  # image metadata: all default
+    return b"\xFF\x0A" + bits.finish()
+
+
+def box(kind, payload):
+    return struct.pack(">I", 8 + len(payload)) + kind + payload
+
+
+def full_box(kind, version, payload):
+    return box(kind, bytes([version, 0, 0, 0]) + payload)
+
+
+def heif_claim(side=60000):
+    ftyp = box(b"ftyp", b"heic" + struct.pack(">I", 0) + b"mif1heic")
+    hdlr = full_box(b"hdlr", 0, bytes(4) + b"pict" + bytes(12) + b"\0")
+    pitm = full_box(b"pitm", 0, struct.pack(">H", 1))
+    infe = full_box(b"infe", 2, struct.pack(">HH", 1, 0) + b"hvc1" + b"\0")
+    iinf = full_box(b"iinf", 0, struct.pack(">H", 1) + infe)
+    hvcc = box(b"hvcC", bytes([1]) + bytes(21) + bytes([0]))
+    ispe = full_box(b"ispe", 0, struct.pack(">II", side, side))
+    ipco = box(b"ipco", hvcc + ispe)
+    ipma = full_box(b"ipma", 0, struct.pack(">IHB", 1, 1, 2) + bytes([0x81, 0x02]))
+    iprp = box(b"iprp", ipco + ipma)
+    data = bytes(16)
+
+    def meta_with(offset):
+        iloc = full_box(b"iloc", 0, bytes([0x44, 0x00]) + struct.pack(">HHHHII", 1, 1, 0, 1, offset, len(data)))
+        return full_box(b"meta", 0, hdlr + pitm + iloc + iinf + iprp)
+
+    meta = meta_with(0)
+    offset = len(ftyp) + len(meta) + 8
+    return ftyp + meta_with(offset) + box(b"mdat", data)
+
+
+def dng_claim(side=60000):
+    """Little-endian TIFF: one IFD of a 16-bit colour filter array picture."""
+    entries = [
+        (254, 4, 1, 0),  # NewSubFileType: the main picture
+        (256, 4, 1, side),
+        (257, 4, 1, side),
+        (258, 3, 1, 16),
+        (259, 3, 1, 1),
+        (262, 3, 1, 32803),  # colour filter array
+        (273, 4, 1, 0),  # strip offset, filled below
+        (277, 3, 1, 1),
+        (278, 4, 1, side),
+        (279, 4, 1, min(side * side * 2, 0xFFFFFFFF)),
+        (33421, 3, 2, 2 | 2 << 16),
+        (33422, 1, 4, 0x02010100),
+        (50706, 1, 4, 0x00000401),  # DNG 1.4
+    ]
+    ifd_size = 2 + 12 * len(entries) + 4
+    data_offset = 8 + ifd_size
+    out = bytearray(b"II*\0" + struct.pack("<I", 8) + struct.pack("<H", len(entries)))
+    for tag, kind, count, value in entries:
+        if tag == 273:
+            value = data_offset
+        packed = struct.pack("<HH", value, 0) if kind == 3 and count == 1 else struct.pack("<I", value)
+        out += struct.pack("<HHI", tag, kind, count) + packed
+    out += struct.pack("<I", 0) + bytes(64)
+    return bytes(out)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -150,6 +246,10 @@ def main():
         "bmp_92mp_short.bmp": bmp(9592, 9592, 24, 0, bytes(18)),
         # End of line, end of bitmap: the whole 17-megapixel picture in 4 bytes.
         "bmp_17mp_rle.bmp": bmp(4123, 4123, 8, 1, b"\x00\x00\x00\x01"),
+        "webp_16384.webp": webp_canvas(),
+        "jxl_60000.jxl": jxl_header(),
+        "heic_60000.heic": heif_claim(),
+        "dng_60000.dng": dng_claim(),
     }
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as out:

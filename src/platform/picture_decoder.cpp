@@ -6,24 +6,27 @@
 
 #include "platform/ascii_text.h"
 #include "platform/exif_orientation.h"
+#include "platform/heif_decoder.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/jxl_decoder.h"
 #include "platform/picture_error.h"
 #include "platform/picture_file.h"
 #include "platform/png_decoder.h"
 #include "platform/qt_image_decoder.h"
 #include "platform/raster/orientation.h"
+#include "platform/raw_decoder.h"
 
 namespace platform {
 namespace {
 
-enum class Decoder { Jpeg, Png, QtBmp, QtIco, QtTiff };
+enum class Decoder { Jpeg, Png, QtBmp, QtIco, QtTiff, QtWebp, Heif, Jxl, Raw };
 
 struct PictureType {
   std::string_view extension;
   Decoder decoder;
 };
 
-constexpr std::array<PictureType, 7> kPictureTypes{{
+constexpr std::array<PictureType, 20> kPictureTypes{{
     {"jpg", Decoder::Jpeg},
     {"jpeg", Decoder::Jpeg},
     {"png", Decoder::Png},
@@ -31,6 +34,20 @@ constexpr std::array<PictureType, 7> kPictureTypes{{
     {"ico", Decoder::QtIco},
     {"tif", Decoder::QtTiff},
     {"tiff", Decoder::QtTiff},
+    {"webp", Decoder::QtWebp},
+    {"heic", Decoder::Heif},
+    {"heif", Decoder::Heif},
+    {"avif", Decoder::Heif},
+    {"jxl", Decoder::Jxl},
+    // Camera RAW
+    {"dng", Decoder::Raw},
+    {"cr2", Decoder::Raw},
+    {"cr3", Decoder::Raw},
+    {"nef", Decoder::Raw},
+    {"arw", Decoder::Raw},
+    {"orf", Decoder::Raw},
+    {"rw2", Decoder::Raw},
+    {"raf", Decoder::Raw},
 }};
 
 constexpr std::array<std::string_view, kPictureTypes.size()> kExtensions = [] {
@@ -80,6 +97,12 @@ std::unique_ptr<raster::Bitmap> DecodePicture(const std::filesystem::path& path,
     case Decoder::QtBmp: return DecodeWithQt(path, "bmp");
     case Decoder::QtIco: return DecodeWithQt(path, "ico");
     case Decoder::QtTiff: return DecodeWithQt(path, "tiff");
+    case Decoder::QtWebp: return DecodeWithQt(path, "webp");
+    // HEIF's own transformation boxes turn the picture; its EXIF orientation
+    // says the same thing again and must not be applied a second time.
+    case Decoder::Heif: return DecodeHeif(path);
+    case Decoder::Jxl: return DecodeJxl(path);
+    case Decoder::Raw: return DecodeRaw(path);
   }
   throw PictureError(PictureFileName(path), "no decoder");
 }

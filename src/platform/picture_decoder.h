@@ -10,7 +10,8 @@
 namespace platform {
 
 // Extensions (lower case, without the dot) of the picture files DecodePicture
-// reads: jpg, jpeg, png, bmp, ico, tif, tiff.
+// reads: jpg, jpeg, png, bmp, ico, tif, tiff, webp, heic, heif, avif, jxl and
+// the camera RAW types dng, cr2, cr3, nef, arw, orf, rw2, raf.
 std::span<const std::string_view> ReadablePictureExtensions();
 
 // Whether a file name's extension, compared without regard to case, is one
@@ -26,7 +27,8 @@ bool IsReadablePictureName(std::string_view fileName);
 //
 // `cover` is the largest size the picture will be shown at (a screen): a JPEG
 // is then decoded at the smallest reduced scale that still covers it (see
-// DecodeJpeg); other types come at full size. 0 × 0 asks for full size.
+// DecodeJpeg); other types come at full size (a RAW file without a large
+// preview at half its sensor size). 0 × 0 asks for full size.
 std::unique_ptr<raster::Bitmap> DecodePicture(const std::filesystem::path& path, raster::Size cover = {});
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/qt_image_decoder.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -25,26 +27,15 @@ std::string ReaderError(const QImageReader& reader) {
   return text.empty() ? "cannot be decoded" : text;
 }
 
-}  // namespace
-
-std::unique_ptr<raster::Bitmap> DecodeWithQt(const std::filesystem::path& path, const char* format) {
-  const std::string fileName = PictureFileName(path);
-  InstallLibraryWarningFilter();
-  // Qt reads the file opened and checked here, so a pipe or device never
-  // reaches it and the file checked is the file decoded.
-  const UniqueFile file = OpenPictureFile(path);
-  if (std::strcmp(format, "bmp") == 0) CheckBmpHeader(fileName, file.get());
-  if (std::strcmp(format, "ico") == 0) CheckIcoHeader(fileName, file.get());
-  QFile device;
-  if (!device.open(::fileno(file.get()), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-    throw PictureError(fileName, "cannot open: " + device.errorString().toStdString());
-  }
+// Reads the picture from `device`, checking the size its header gives
+// before anything is decoded; some readers only know it afterwards, and the
+// allocation limit covers those.
+std::unique_ptr<raster::Bitmap> ReadPicture(const std::string& fileName, QIODevice& device, const char* format,
+                                            bool upright) {
   QImageReader reader(&device, format);
   reader.setAllocationLimit(kQtAllocationLimitMb);
-  reader.setAutoTransform(true);  // TIFF's orientation tag: upright, as JPEG photos are
+  reader.setAutoTransform(upright);
   if (!reader.canRead()) throw PictureError(fileName, std::string("not a readable ") + format + " file");
-  // The header's size is checked before anything is decoded; some readers
-  // only know it afterwards, and the allocation limit covers those.
   const QSize size = reader.size();
   if (size.isValid()) CheckPictureSize(fileName, size.width(), size.height());
 
@@ -68,6 +59,33 @@ std::unique_ptr<raster::Bitmap> DecodeWithQt(const std::filesystem::path& path, 
     }
   }
   return bitmap;
+}
+
+}  // namespace
+
+std::unique_ptr<raster::Bitmap> DecodeWithQt(const std::filesystem::path& path, const char* format) {
+  const std::string fileName = PictureFileName(path);
+  InstallLibraryWarningFilter();
+  // Qt reads the file opened and checked here, so a pipe or device never
+  // reaches it and the file checked is the file decoded.
+  const UniqueFile file = OpenPictureFile(path);
+  if (std::strcmp(format, "bmp") == 0) CheckBmpHeader(fileName, file.get());
+  if (std::strcmp(format, "ico") == 0) CheckIcoHeader(fileName, file.get());
+  QFile device;
+  if (!device.open(::fileno(file.get()), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+    throw PictureError(fileName, "cannot open: " + device.errorString().toStdString());
+  }
+  // TIFF's orientation tag: upright, as JPEG photos are.
+  return ReadPicture(fileName, device, format, true);
+}
+
+std::unique_ptr<raster::Bitmap> DecodeBytesWithQt(const std::string& fileName, std::span<const uint8_t> bytes,
+                                                  const char* format) {
+  InstallLibraryWarningFilter();
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+  QBuffer device(&data);
+  if (!device.open(QIODevice::ReadOnly)) throw PictureError(fileName, "cannot read the picture in memory");
+  return ReadPicture(fileName, device, format, false);
 }
 
 }  // namespace platform

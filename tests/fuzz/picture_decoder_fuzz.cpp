@@ -26,9 +26,15 @@ const char* ExtensionFor(const uint8_t* data, size_t size) {
   if (startsWith("\x89PNG", 4)) return "png";
   if (startsWith("BM", 2)) return "bmp";
   if (startsWith("\0\0\1\0", 4) || startsWith("\0\0\2\0", 4)) return "ico";
-  if (startsWith("II", 2) || startsWith("MM", 2)) return "tif";
-  static const char* const kOthers[] = {"jpg", "png", "bmp", "ico", "tif"};
-  return kOthers[size == 0 ? 0 : data[size - 1] % 5];
+  // Camera RAW files are TIFF files too: the last byte sends some of them
+  // to the RAW decoder.
+  if (startsWith("II", 2) || startsWith("MM", 2)) return size > 0 && data[size - 1] % 2 ? "dng" : "tif";
+  if (startsWith("RIFF", 4)) return "webp";
+  if (startsWith("\xFF\x0A", 2) || startsWith("\0\0\0\x0CJXL ", 8)) return "jxl";
+  if (size >= 12 && std::memcmp(data + 4, "ftyp", 4) == 0)
+    return std::memcmp(data + 8, "avif", 4) == 0 ? "avif" : "heic";
+  static const char* const kOthers[] = {"jpg", "png", "bmp", "ico", "tif", "webp", "heic", "jxl", "dng"};
+  return kOthers[size == 0 ? 0 : data[size - 1] % 9];
 }
 
 // One private folder per fuzzing process, on a memory file system when there

@@ -47,6 +47,10 @@ TEST(HostilePictures, AreRefusedByWhatTheirHeadersClaim) {
       {"ico_png_12000.ico", "picture 12000 × 12000 exceeds the limit of 100 megapixels"},
       {"bmp_92mp_short.bmp", "picture 9592 × 9592 needs 276019392 bytes of pixel data, the file holds 18"},
       {"bmp_17mp_rle.bmp", "picture 4123 × 4123 needs 133328 bytes of pixel data, the file holds 4"},
+      {"webp_16384.webp", "picture 16384 × 16384 exceeds the limit of 100 megapixels"},
+      {"jxl_60000.jxl", "picture 60000 × 60000 exceeds the limit of 100 megapixels"},
+      {"heic_60000.heic", "picture 60000 × 60000 exceeds the limit of 100 megapixels"},
+      {"dng_60000.dng", "picture 60000 × 60000 exceeds the limit of 100 megapixels"},
   };
   for (const auto& [name, cause] : cases) {
     const std::string outcome = DecodeOutcome(out / name);

@@ -16,11 +16,13 @@ namespace fs = std::filesystem;
 TEST(PictureDecoder, ListsTheReadableExtensions) {
   const auto extensions = platform::ReadablePictureExtensions();
   EXPECT_EQ(std::vector<std::string_view>(extensions.begin(), extensions.end()),
-            (std::vector<std::string_view>{"jpg", "jpeg", "png", "bmp", "ico", "tif", "tiff"}));
+            (std::vector<std::string_view>{"jpg", "jpeg", "png", "bmp", "ico", "tif", "tiff", "webp", "heic", "heif",
+                                           "avif", "jxl", "dng", "cr2", "cr3", "nef", "arw", "orf", "rw2", "raf"}));
 }
 
 TEST(PictureDecoder, TellsReadableNamesByExtensionWithoutRegardToCase) {
-  for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg", "d.Png", "e.bmp", "f.ICO", "g.tif", "h.TiFf", "x.y.jpg"}) {
+  for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg", "d.Png", "e.bmp", "f.ICO", "g.tif", "h.TiFf", "x.y.jpg",
+                           "i.WebP", "j.HEIC", "k.avif", "l.jxl", "m.CR3", "n.rw2"}) {
     EXPECT_TRUE(platform::IsReadablePictureName(name)) << name;
   }
   for (const char* name : {"a.gif", "b.jpe", "c.jpg.txt", "jpg", ".jpg", "d.", "e.jp", "f.emf", ""}) {
