@@ -293,6 +293,7 @@ class TPhotosform : public QWidget, public TShowCommands {
   bool TransitionWaitingAtStart() const;
   void KeepPaused();
   void ShowKeyNote(const QString& extra);
+  void ReportUnreadableFiles(const QString& Path);
 
   // the folder playing kept current
   void PlayingFolderChanged();

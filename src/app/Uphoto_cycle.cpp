@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "app/Uphoto.h"
+#include "app/console.h"
 #include "app/file_name_bytes.h"
 #include "app/photo_folder.h"
 #include "app/status_bar.h"
@@ -37,6 +38,19 @@ void TPhotosform::CreateImageList(const QString& Path) {
   ShowPhotoCount();
   StatusBar->SetPanelText(3, QStringLiteral("Folder: ") + Path);
   LoadNextImage();
+  ReportUnreadableFiles(Path);
+}
+
+// Files of types the program cannot read are not passed over in silence: the
+// note counts them as the folder starts to play (the status bar may be
+// hidden), and standard error names each one.
+void TPhotosform::ReportUnreadableFiles(const QString& Path) {
+  const QStringList unreadable = playlist_.ListUnreadable(Path);
+  if (unreadable.isEmpty()) return;
+  for (const QString& name : unreadable) {
+    PrintProblem(QStringLiteral("not shown, the program cannot read files of its type: ") + JoinPath(Path, name));
+  }
+  Vantrel->ShowNote(tr("%n 个文件未显示", nullptr, int(unreadable.size())));
 }
 
 // Plays the folder that holds the photo file `photo`; the photo's name once

@@ -8,31 +8,31 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/file_name_bytes.h"
 #include "platform/picture_decoder.h"
 
 namespace app {
 
-QStringList ListPictureNames(const QString& folder) {
-  const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
-  if (!info.exists()) throw std::runtime_error(("Folder not found: " + folder).toStdString());
-  if (!info.isDir()) throw std::runtime_error(("Not a folder: " + folder).toStdString());
-  if (!info.isReadable() || !info.isExecutable()) {
-    throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
-  }
-  // Names are read as bytes so that one that isn't UTF-8 is kept. Hidden
-  // (dot) files are left out, and so is everything that is not a regular file
-  // once links are followed: a link to a pipe or device would block the
-  // reader that opens it.
-  const QByteArray folderBytes = QFile::encodeName(info.absoluteFilePath());
+namespace {
+
+// The regular, non-hidden files of `folder` whose names `wanted` accepts,
+// sorted by name without regard to case. Names are read as bytes so that one
+// that isn't UTF-8 is kept. Everything that is not a regular file once links
+// are followed is left out: a link to a pipe or device would block the reader
+// that opens it. Null when the folder cannot be opened.
+std::optional<QStringList> ListRegularFiles(const QString& folder, bool (*wanted)(const std::string& name)) {
+  const QByteArray folderBytes =
+      QFile::encodeName(QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).absoluteFilePath());
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folderBytes.constData()), ::closedir);
-  if (!dir) throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
+  if (!dir) return std::nullopt;
   QStringList names;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string name = entry->d_name;
-    if (name.starts_with('.') || !platform::IsReadablePictureName(name)) continue;
+    if (name.starts_with('.') || !wanted(name)) continue;
     struct stat status {};
     if (::stat((folderBytes + '/' + entry->d_name).constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
     names << FileNameFromBytes(QByteArray(entry->d_name));
@@ -42,6 +42,27 @@ QStringList ListPictureNames(const QString& folder) {
     return folded != 0 ? folded < 0 : a < b;  // names differing only in case keep a fixed order
   });
   return names;
+}
+
+bool Readable(const std::string& name) { return platform::IsReadablePictureName(name); }
+bool Unreadable(const std::string& name) { return !platform::IsReadablePictureName(name); }
+
+}  // namespace
+
+QStringList ListPictureNames(const QString& folder) {
+  const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
+  if (!info.exists()) throw std::runtime_error(("Folder not found: " + folder).toStdString());
+  if (!info.isDir()) throw std::runtime_error(("Not a folder: " + folder).toStdString());
+  if (!info.isReadable() || !info.isExecutable()) {
+    throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
+  }
+  std::optional<QStringList> names = ListRegularFiles(folder, Readable);
+  if (!names) throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
+  return *std::move(names);
+}
+
+QStringList ListUnreadableNames(const QString& folder) {
+  return ListRegularFiles(folder, Unreadable).value_or(QStringList{});
 }
 
 bool IsPhotoFile(const QString& path) {

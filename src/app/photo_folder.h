@@ -10,6 +10,11 @@ namespace app {
 // std::runtime_error naming the folder when it is missing or unreadable.
 QStringList ListPictureNames(const QString& folder);
 
+// The names of the other regular, non-hidden files of `folder` itself: those
+// the picture loader does not read (a GIF, a video, a document), sorted as
+// ListPictureNames sorts. Empty when the folder cannot be read.
+QStringList ListUnreadableNames(const QString& folder);
+
 // Whether `path` is a file the show can play: a regular file (links
 // followed) whose extension the picture loader reads.
 bool IsPhotoFile(const QString& path);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -35,6 +36,19 @@ TPhotoPlaylist::TPhotoPlaylist(bool recursive, std::function<void()> onFolderCha
 
 QStringList TPhotoPlaylist::List(const QString& folder) const {
   return recursive_ ? ListPictureTree(folder) : ListPictureNames(folder);
+}
+
+QStringList TPhotoPlaylist::ListUnreadable(const QString& folder) const {
+  if (!recursive_) return ListUnreadableNames(folder);
+  const QStringList folders = ListPictureFolders(folder);
+  if (folders.isEmpty()) return {};
+  const QDir top(folders.constFirst());
+  QStringList paths = ListUnreadableNames(folders.constFirst());
+  for (qsizetype i = 1; i < folders.size(); ++i) {
+    const QString prefix = top.relativeFilePath(folders[i]) + u'/';
+    for (const QString& name : ListUnreadableNames(folders[i])) paths << prefix + name;
+  }
+  return paths;
 }
 
 void TPhotoPlaylist::Play(const QString& path, const QStringList& listing) {

@@ -49,6 +49,10 @@ class TPhotoPlaylist {
   // The photo files of `folder` (and of its sub-folders when recursive);
   // throws when the folder cannot be listed.
   QStringList List(const QString& folder) const;
+  // The files of `folder` (and of its sub-folders when recursive) that List
+  // leaves out because the program cannot read their type, as List names
+  // its photos.
+  QStringList ListUnreadable(const QString& folder) const;
 
   // Plays `listing` (not empty) of the folder `path` from now on: the
   // history and the newcomers of the folder before are forgotten.

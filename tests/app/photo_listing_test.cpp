@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <memory>
 
 #include "app/file_name_bytes.h"
 #include "app/photo_folder.h"
@@ -46,6 +50,56 @@ TEST_F(PhotoListing, APhotoWhoseNameIsNotUtf8IsPlayed) {
   EXPECT_EQ(form->Playlist().LoadedImage(), form->Playlist().Pictures()[0]);
   EXPECT_TRUE(dialogs.MessageTexts().isEmpty()) << dialogs.MessageTexts().join(" | ").toStdString();
   EXPECT_FALSE(form->Vantrel->Picture().Empty());
+}
+
+// Standard error written to a file while it lives, restored after.
+class TStderrCapture {
+ public:
+  TStderrCapture() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    ::dup2(::fileno(file_.get()), STDERR_FILENO);
+  }
+  ~TStderrCapture() {
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QString Text() const {
+    std::fflush(stderr);
+    std::rewind(file_.get());
+    QByteArray text;
+    char piece[4096];
+    while (const size_t got = std::fread(piece, 1, sizeof piece, file_.get())) text.append(piece, qsizetype(got));
+    return QString::fromLocal8Bit(text);
+  }
+
+ private:
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{std::tmpfile(), std::fclose};
+  int saved_;
+};
+
+// Files of types the program cannot read are counted as the folder starts to
+// play and named on standard error; hidden files, folders and the photos are
+// not among them.
+TEST_F(PhotoListing, FilesOfOtherTypesAreCountedAndNamed) {
+  const QString folder = program.MakeFolder("others", {"a.jpg", "b.png"});
+  for (const char* name : {"anim.gif", "notes.txt", "clip.mp4", ".hidden.gif"}) Touch(folder + "/" + name, "x");
+  ASSERT_TRUE(QDir(folder).mkdir("sub.gif"));
+  const TStderrCapture err;
+  Open({folder});
+  ASSERT_EQ(form->Playlist().Pictures(), QStringList({"a.jpg", "b.png"}));
+  EXPECT_EQ(form->Vantrel->NoteText(), QString("3 个文件未显示"));
+  const QString text = err.Text();
+  for (const char* name : {"anim.gif", "notes.txt", "clip.mp4"}) {
+    EXPECT_TRUE(text.contains("cannot read files of its type: " + folder + "/" + name)) << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains("hidden")) << text.toStdString();
+  EXPECT_FALSE(text.contains("sub.gif")) << text.toStdString();
+}
+
+TEST_F(PhotoListing, AFolderOfPhotosOnlyShowsNoCount) {
+  Open({program.File("Photos")});
+  EXPECT_FALSE(form->Vantrel->NoteText().contains(QString("未显示")));
 }
 
 TEST(FileNameBytes, RoundTripsEveryKindOfName) {

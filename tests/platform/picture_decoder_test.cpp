@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 TEST(PictureDecoder, ListsTheReadableExtensions) {
   const auto extensions = platform::ReadablePictureExtensions();
   EXPECT_EQ(std::vector<std::string_view>(extensions.begin(), extensions.end()),
-            (std::vector<std::string_view>{"jpg", "jpeg", "png", "bmp", "ico", "tif", "tiff", "webp", "heic", "heif",
-                                           "avif", "jxl", "dng", "cr2", "cr3", "nef", "arw", "orf", "rw2", "raf"}));
+            (std::vector<std::string_view>{"jpg",  "jpeg", "png", "bmp", "ico", "tif", "tiff", "webp", "heic", "heif",
+                                           "avif", "jxl",  "dng", "cr2", "cr3", "nef", "arw",  "orf",  "rw2",  "raf"}));
 }
 
 TEST(PictureDecoder, TellsReadableNamesByExtensionWithoutRegardToCase) {
