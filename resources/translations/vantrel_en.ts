@@ -360,5 +360,19 @@ Kept photos of the same names that were changed or replaced: %1</translation>
         <source>%1 秒</source>
         <translation>%1 s</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 个文件未显示</source>
+        <translation>
+            <numerusform>%n file not shown</numerusform>
+            <numerusform>%n files not shown</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>app::TScreenAwake</name>
+    <message>
+        <source>正在播放幻灯片</source>
+        <translation>Playing a slideshow</translation>
+    </message>
 </context>
 </TS>

@@ -160,6 +160,11 @@ bool TPhotosform::IsOwnKeyTarget(QObject* watched) const {
 }
 
 bool TPhotosform::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((watched == this || (Vantrel && watched == Vantrel)) &&
+      (type == QEvent::WindowStateChange || type == QEvent::Show || type == QEvent::Hide)) {
+    Guarded([this] { UpdateScreenAwake(); });
+  }
   if (event->type() == QEvent::KeyPress && IsOwnKeyTarget(watched)) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     int key = keyEvent->key();

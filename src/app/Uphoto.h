@@ -4,12 +4,15 @@
 #include <QStringList>
 #include <QWidget>
 #include <exception>
+#include <memory>
 
 #include "app/cursor_display.h"
 #include "app/dialogs.h"
 #include "app/jpg_folder_copy.h"
+#include "app/mpris_service.h"
 #include "app/photo_playlist.h"
 #include "app/photo_preload.h"
+#include "app/screen_awake.h"
 #include "app/show_commands.h"
 #include "app/show_settings.h"
 #include "app/start_settings.h"
@@ -223,6 +226,10 @@ class TPhotosform : public QWidget, public TShowCommands {
   const TPhotoPlaylist& Playlist() const { return playlist_; }
   // Whether the photo chosen to come next is still being decoded.
   bool PreloadPending() const { return preload_.Pending(); }
+  // What keeps the screen awake while the show plays.
+  const TScreenAwake& ScreenAwake() const { return *screenAwake_; }
+  // The show as a media player on the session bus.
+  const TMprisService& Mpris() const { return *mpris_; }
 
   // The show's commands, in Uphoto_commands.cpp.
   void ShowNext() override;
@@ -294,6 +301,11 @@ class TPhotosform : public QWidget, public TShowCommands {
   void KeepPaused();
   void ShowKeyNote(const QString& extra);
   void ReportUnreadableFiles(const QString& Path);
+  // The screen is kept awake while the show plays: photos to show, not
+  // paused, the window neither hidden nor minimised.
+  void UpdateScreenAwake();
+  // The full path of the photo on screen; empty when none.
+  QString PhotoPathOnScreen() const;
 
   // the folder playing kept current
   void PlayingFolderChanged();
@@ -344,6 +356,11 @@ class TPhotosform : public QWidget, public TShowCommands {
   // Last, so that it goes first: a decode still running is waited for before
   // anything it reports to is gone.
   TPhotoPreload preload_;
+  // The screen is let go as the window goes.
+  std::unique_ptr<TScreenAwake> screenAwake_ = std::make_unique<TScreenAwake>();
+  // Media keys and remote controls; it goes before the window it commands.
+  std::unique_ptr<TMprisService> mpris_ =
+      std::make_unique<TMprisService>(*this, [this] { return PhotoPathOnScreen(); });
 };
 
 }  // namespace app

@@ -176,7 +176,23 @@ void TPhotosform::cbStyleChange(QObject*) {
   if (cbStyle->rect().contains(cbStyle->mapFromGlobal(QCursor::pos()))) QToolTip::hideText();
 }
 
-void TPhotosform::CheckTimer() { SetTimerEnabled(!Vantrel->Busy() && !Paused() && !playlist_.Pictures().isEmpty()); }
+void TPhotosform::CheckTimer() {
+  SetTimerEnabled(!Vantrel->Busy() && !Paused() && !playlist_.Pictures().isEmpty());
+  UpdateScreenAwake();
+  mpris_->ShowChanged();
+}
+
+QString TPhotosform::PhotoPathOnScreen() const {
+  const QString name = PhotoOnScreen();
+  return name.isEmpty() ? QString() : JoinPath(playlist_.PicturesPath(), name);
+}
+
+void TPhotosform::UpdateScreenAwake() {
+  if (!Vantrel) return;
+  const auto shown = [](const QWidget* window) { return window->isVisible() && !window->isMinimized(); };
+  const bool viewShown = !IsFullScreen() || shown(Vantrel);
+  screenAwake_->SetWanted(shown(this) && viewShown && !Paused() && !playlist_.Pictures().isEmpty());
+}
 
 // Enabling a running timer keeps its count; enabling a stopped one starts a
 // full interval.

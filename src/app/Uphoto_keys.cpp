@@ -34,6 +34,19 @@ bool TPhotosform::SlideshowKeyDown(QObject* Sender, const QKeyEvent& event) {
     case Qt::Key_Left:
     case Qt::Key_PageUp: ShowPrevious(); break;
     case Qt::Key_Home: ShowFirst(); break;
+    // Media keys reach the window itself on a bare X session (no desktop
+    // passes them on through MPRIS).
+    case Qt::Key_MediaNext: ShowNext(); break;
+    case Qt::Key_MediaPrevious: ShowPrevious(); break;
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+      if (repeated) return true;
+      SetPaused(!Paused());
+      break;
+    case Qt::Key_MediaPause:
+      if (repeated) return true;
+      SetPaused(true);
+      break;
     case Qt::Key_Space:
       if (repeated) return true;
       SetPaused(!Paused());

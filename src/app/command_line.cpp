@@ -129,7 +129,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
       QStringLiteral("A photo-album slideshow: the photos of FOLDER, one after another, each brought in by a "
-                     "transition effect.\n\nKeys: Right or Page Down next photo, Left or Page Up the one before, "
+                     "transition effect.\nPhotos: JPEG, PNG, BMP, ICO, TIFF, WebP, HEIC/HEIF, AVIF, JPEG XL and camera "
+                     "RAW (DNG, CR2, CR3, NEF, ARW, ORF, RW2, RAF).\n\nKeys: Right or Page Down next photo, Left or "
+                     "Page Up the one before, "
                      "Space pause or resume,\nF11 or F full screen, + and - display interval, Home first photo, "
                      "Esc leave full screen.\nThe mouse wheel over the photo steps as Right and Left.\nA folder or a "
                      "photo dropped on the window plays the same way as FOLDER or PHOTO."));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -259,6 +260,39 @@ TEST_F(Keys, RightAndLeftWhilePausedAnimateAndThePauseStays) {
   Pump(100);
   EXPECT_EQ(form->Playlist().ShowingImage(), first);
   EXPECT_TRUE(dialogs.Calls.empty());
+}
+
+// On a bare X session the media keys come to the window as keys: they step
+// and pause as Right, Left and Space do.
+TEST_F(Keys, MediaKeysStepAndPauseAsTheirKeysDo) {
+  // QTest types only keys with a character; these have none.
+  auto pressMedia = [this](Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(form->Vantrel, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(form->Vantrel, &release);
+  };
+  OpenStill();
+  const QString preloaded = form->Playlist().LoadedImage();
+  pressMedia(Qt::Key_MediaNext);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(form->Playlist().ShowingImage(), preloaded);
+  ASSERT_TRUE(WaitForPreload());
+  pressMedia(Qt::Key_MediaNext);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_NE(form->Playlist().ShowingImage(), preloaded);
+  pressMedia(Qt::Key_MediaPrevious);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(form->Playlist().ShowingImage(), preloaded);
+
+  pressMedia(Qt::Key_MediaPlay);
+  EXPECT_TRUE(form->Paused());
+  EXPECT_TRUE(Note().contains(kPaused));
+  pressMedia(Qt::Key_MediaTogglePlayPause);
+  EXPECT_FALSE(form->Paused());
+  pressMedia(Qt::Key_MediaPause);
+  pressMedia(Qt::Key_MediaPause);
+  EXPECT_TRUE(form->Paused()) << "Pause only pauses";
 }
 
 TEST_F(Keys, F11AndFSwitchFullScreenAndEscapeStillReturns) {
