@@ -121,6 +121,17 @@ Photos: %2, length: %3 s</translation>
     </message>
 </context>
 <context>
+    <name>app::TMusicPlayer</name>
+    <message>
+        <source>其中没有声音</source>
+        <translation>it holds no sound</translation>
+    </message>
+    <message>
+        <source>音乐无法播放: %1 (%2)</source>
+        <translation>Music cannot be played: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>app::TPhotosform</name>
     <message>
         <source>温馨提示</source>
@@ -366,6 +377,10 @@ Kept photos of the same names that were changed or replaced: %1</translation>
             <numerusform>%n file not shown</numerusform>
             <numerusform>%n files not shown</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>找不到可以播放的音乐: %1</source>
+        <translation>No music to play in: %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "app/dialogs.h"
 #include "app/jpg_folder_copy.h"
 #include "app/mpris_service.h"
+#include "app/music_player.h"
 #include "app/photo_playlist.h"
 #include "app/photo_preload.h"
 #include "app/screen_awake.h"
@@ -230,6 +231,8 @@ class TPhotosform : public QWidget, public TShowCommands {
   const TScreenAwake& ScreenAwake() const { return *screenAwake_; }
   // The show as a media player on the session bus.
   const TMprisService& Mpris() const { return *mpris_; }
+  // The music during the show; null while none is chosen.
+  const TMusicPlayer* Music() const { return music_.get(); }
 
   // The show's commands, in Uphoto_commands.cpp.
   void ShowNext() override;
@@ -304,6 +307,8 @@ class TPhotosform : public QWidget, public TShowCommands {
   // The screen is kept awake while the show plays: photos to show, not
   // paused, the window neither hidden nor minimised.
   void UpdateScreenAwake();
+  // The music follows its setting and plays while the show does.
+  void UpdateMusic();
   // The full path of the photo on screen; empty when none.
   QString PhotoPathOnScreen() const;
 
@@ -356,6 +361,9 @@ class TPhotosform : public QWidget, public TShowCommands {
   // Last, so that it goes first: a decode still running is waited for before
   // anything it reports to is gone.
   TPhotoPreload preload_;
+  std::unique_ptr<TMusicPlayer> music_;
+  QString musicChoice_;  // the music setting music_ plays
+  bool musicShuffle_ = false;
   // The screen is let go as the window goes.
   std::unique_ptr<TScreenAwake> screenAwake_ = std::make_unique<TScreenAwake>();
   // Media keys and remote controls; it goes before the window it commands.

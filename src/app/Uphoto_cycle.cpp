@@ -17,6 +17,7 @@
 #include "app/Uphoto.h"
 #include "app/console.h"
 #include "app/file_name_bytes.h"
+#include "app/music_list.h"
 #include "app/photo_folder.h"
 #include "app/status_bar.h"
 #include "platform/raster/random.h"
@@ -179,7 +180,33 @@ void TPhotosform::cbStyleChange(QObject*) {
 void TPhotosform::CheckTimer() {
   SetTimerEnabled(!Vantrel->Busy() && !Paused() && !playlist_.Pictures().isEmpty());
   UpdateScreenAwake();
+  UpdateMusic();
   mpris_->ShowChanged();
+}
+
+void TPhotosform::UpdateMusic() {
+  const QString choice = settings_.Get(&TStartSettings::Music);
+  const bool shuffle = settings_.Get(&TStartSettings::MusicShuffle);
+  if (choice.isEmpty() && !music_) return;
+  if (!music_) {
+    music_ = std::make_unique<TMusicPlayer>([this](const QString& problem) {
+      PrintProblem(problem);
+      Vantrel->ShowNote(problem);
+    });
+  }
+  if (choice != musicChoice_ || shuffle != musicShuffle_) {
+    musicChoice_ = choice;
+    musicShuffle_ = shuffle;
+    const QStringList files = ListMusic(choice, shuffle);
+    if (files.isEmpty() && !choice.isEmpty()) {
+      const QString problem = tr("找不到可以播放的音乐: %1").arg(choice);
+      PrintProblem(problem);
+      Vantrel->ShowNote(problem);
+    }
+    music_->SetFiles(files);
+  }
+  music_->SetVolume(settings_.Get(&TStartSettings::MusicVolume));
+  music_->SetPlaying(!Paused() && !playlist_.Pictures().isEmpty());
 }
 
 QString TPhotosform::PhotoPathOnScreen() const {

@@ -48,6 +48,10 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
   if (s.FrameColor) SetFrameColor(*s.FrameColor);
   if (s.IntervalMs) tbDisplayInterval->setValue(*s.IntervalMs);  // its change handler sets the timer
   if (s.WindowPosition) MoveIfOnScreen(*s.WindowPosition);
+  if (s.Music) settings_.Set(&TStartSettings::Music, *s.Music);
+  if (s.MusicShuffle) settings_.Set(&TStartSettings::MusicShuffle, *s.MusicShuffle);
+  if (s.MusicVolume) settings_.Set(&TStartSettings::MusicVolume, *s.MusicVolume);
+  UpdateMusic();
   // Last: manual play prepares a transition to the photo already preloaded.
   if (s.Manual) (*s.Manual ? rbProgressManual : rbProgressAuto)->setChecked(true);
   startFullScreen_ = s.FullScreen.value_or(false);
@@ -76,6 +80,7 @@ void TPhotosform::MoveIfOnScreen(const QPoint& position) {
 TStartSettings TPhotosform::RememberedSettings() {
   TStartSettings s = settings_.Values();
   if (s.BackgroundPicture && s.BackgroundPicture->isEmpty()) s.BackgroundPicture.reset();  // none chosen
+  if (s.Music && s.Music->isEmpty()) s.Music.reset();  // none chosen
   if (!playlist_.PicturesPath().isEmpty()) s.Folder = playlist_.PicturesPath();
   s.WindowPosition = pos();
   s.FullScreen = IsFullScreen();

@@ -56,6 +56,11 @@ struct TOptions {
   QCommandLineOption recursive{QStringLiteral("recursive"),
                                QStringLiteral("Play the photos of sub-folders too (symbolic links to folders are not "
                                               "followed).")};
+  QCommandLineOption music{QStringLiteral("music"),
+                           QStringLiteral("Music during the show: an audio file, or a folder whose audio files play in "
+                                          "name order (or shuffled, as remembered), looped. An empty PATH plays "
+                                          "none."),
+                           QStringLiteral("PATH")};
   QCommandLineOption resetSettings{QStringLiteral("reset-settings"),
                                    QStringLiteral("Forget the remembered settings and start with the defaults.")};
 };
@@ -116,6 +121,7 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
           .arg(parser.value(o.transitionMs));
     }
   }
+  if (parser.isSet(o.music)) s.Music = parser.value(o.music);
   result.Recursive = parser.isSet(o.recursive);
   result.ResetSettings = parser.isSet(o.resetSettings);
   return {};
@@ -133,7 +139,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                      "RAW (DNG, CR2, CR3, NEF, ARW, ORF, RW2, RAF).\n\nKeys: Right or Page Down next photo, Left or "
                      "Page Up the one before, "
                      "Space pause or resume,\nF11 or F full screen, + and - display interval, Home first photo, "
-                     "Esc leave full screen.\nThe mouse wheel over the photo steps as Right and Left.\nA folder or a "
+                     "Esc leave full screen,\nmedia keys Play, Next and Previous as Space, Right and Left.\nThe mouse "
+                     "wheel over the photo steps as Right and Left.\nA folder or a "
                      "photo dropped on the window plays the same way as FOLDER or PHOTO."));
   parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                QStringLiteral("The folder of photos to play (default: the last one played, "
@@ -144,7 +151,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
   for (const QCommandLineOption* option : {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order,
-                                           &o.transitionMs, &o.recursive, &o.resetSettings}) {
+                                           &o.transitionMs, &o.recursive, &o.music, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);

@@ -47,6 +47,9 @@ struct TStartSettings {
   std::optional<QString> Folder;  // the folder played last
   std::optional<QPoint> WindowPosition;
   std::optional<bool> FullScreen;
+  std::optional<QString> Music;  // a music file or folder played during the show; empty: none
+  std::optional<bool> MusicShuffle;  // a folder's music shuffled instead of in name order
+  std::optional<int> MusicVolume;  // per cent
 
   // Calls f(info, field of each settings object...) for every field, in the
   // order above; `info` holds the field's key, range and default.
@@ -72,6 +75,9 @@ struct TStartSettings {
     f(TSettingInfo<QString>{"Album/Folder", {}}, s.Folder...);
     f(TSettingInfo<QPoint>{"Window/Position", {}}, s.WindowPosition...);
     f(TSettingInfo<bool>{"Window/FullScreen", false}, s.FullScreen...);
+    f(TSettingInfo<QString>{"Music/Path", {}}, s.Music...);
+    f(TSettingInfo<bool>{"Music/Shuffle", false}, s.MusicShuffle...);
+    f(TSettingInfo<int>{"Music/Volume", 80, 0, 100}, s.MusicVolume...);
   }
 };
 

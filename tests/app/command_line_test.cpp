@@ -32,14 +32,17 @@ TEST(CommandLine, WithoutOptionsNothingIsSetAndTheFirstArgumentIsTheFolder) {
 }
 
 TEST(CommandLine, OptionsSetTheirSettings) {
-  const TCommandLine line = Parse({"--interval", "2.5", "--style=172", "--order", "random", "--transition-ms", "5",
-                                   "--fullscreen", "--recursive", "--reset-settings", "album"});
+  const TCommandLine line =
+      Parse({"--interval", "2.5", "--style=172", "--order", "random", "--transition-ms", "5", "--fullscreen",
+             "--recursive", "--music", "/home/me/Music", "--reset-settings", "album"});
   ASSERT_EQ(line.Action, TAction::Run) << line.Text.toStdString();
   EXPECT_EQ(line.Settings.IntervalMs, 2500);
   EXPECT_EQ(line.Settings.FirstStyle, 172);
   EXPECT_EQ(line.Settings.StyleOrder, video_export::StyleOrder::Random);
   EXPECT_EQ(line.Settings.Delay, 5);
   EXPECT_EQ(line.Settings.FullScreen, true);
+  EXPECT_EQ(line.Settings.Music, QString("/home/me/Music"));
+  EXPECT_EQ(Parse({"--music", ""}).Settings.Music, QString()) << "an empty PATH plays none";
   EXPECT_TRUE(line.Recursive);
   EXPECT_TRUE(line.ResetSettings);
   EXPECT_EQ(line.Arguments, QStringList{"album"});
