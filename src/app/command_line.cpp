@@ -56,6 +56,16 @@ struct TOptions {
   QCommandLineOption recursive{QStringLiteral("recursive"),
                                QStringLiteral("Play the photos of sub-folders too (symbolic links to folders are not "
                                               "followed).")};
+  QCommandLineOption kenBurns{QStringLiteral("ken-burns"),
+                              QStringLiteral("Slowly pan and zoom over each photo while it is shown.")};
+  QCommandLineOption kenBurnsZoom{QStringLiteral("ken-burns-zoom"),
+                                  QStringLiteral("How much closer the closest view of the pan and zoom is, 5 to 50 "
+                                                 "per cent (20)."),
+                                  QStringLiteral("PERCENT")};
+  QCommandLineOption kenBurnsSpeed{QStringLiteral("ken-burns-speed"),
+                                   QStringLiteral("Share of the pan and zoom range crossed while a photo is shown, 20 "
+                                                  "to 100 per cent (100)."),
+                                   QStringLiteral("PERCENT")};
   QCommandLineOption resetSettings{QStringLiteral("reset-settings"),
                                    QStringLiteral("Forget the remembered settings and start with the defaults.")};
 };
@@ -116,6 +126,19 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
           .arg(parser.value(o.transitionMs));
     }
   }
+  if (parser.isSet(o.kenBurns)) s.PanZoom = true;
+  if (parser.isSet(o.kenBurnsZoom)) {
+    s.PanZoomPercent = WholeNumber(parser.value(o.kenBurnsZoom), raster::kMinPanZoomPercent, raster::kMaxPanZoomPercent);
+    if (!s.PanZoomPercent)
+      return QStringLiteral("--ken-burns-zoom: '%1' is not a whole number of per cent from 5 to 50")
+          .arg(parser.value(o.kenBurnsZoom));
+  }
+  if (parser.isSet(o.kenBurnsSpeed)) {
+    s.PanZoomSpeed = WholeNumber(parser.value(o.kenBurnsSpeed), raster::kMinPanZoomSpeed, raster::kMaxPanZoomSpeed);
+    if (!s.PanZoomSpeed)
+      return QStringLiteral("--ken-burns-speed: '%1' is not a whole number of per cent from 20 to 100")
+          .arg(parser.value(o.kenBurnsSpeed));
+  }
   result.Recursive = parser.isSet(o.recursive);
   result.ResetSettings = parser.isSet(o.resetSettings);
   return {};
@@ -142,7 +165,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
   for (const QCommandLineOption* option : {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order,
-                                           &o.transitionMs, &o.recursive, &o.resetSettings}) {
+                                           &o.transitionMs, &o.recursive, &o.kenBurns, &o.kenBurnsZoom,
+                                           &o.kenBurnsSpeed, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);
