@@ -128,7 +128,8 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
   }
   if (parser.isSet(o.kenBurns)) s.PanZoom = true;
   if (parser.isSet(o.kenBurnsZoom)) {
-    s.PanZoomPercent = WholeNumber(parser.value(o.kenBurnsZoom), raster::kMinPanZoomPercent, raster::kMaxPanZoomPercent);
+    s.PanZoomPercent =
+        WholeNumber(parser.value(o.kenBurnsZoom), raster::kMinPanZoomPercent, raster::kMaxPanZoomPercent);
     if (!s.PanZoomPercent)
       return QStringLiteral("--ken-burns-zoom: '%1' is not a whole number of per cent from 5 to 50")
           .arg(parser.value(o.kenBurnsZoom));
@@ -164,9 +165,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("PHOTO"),
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
-  for (const QCommandLineOption* option : {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order,
-                                           &o.transitionMs, &o.recursive, &o.kenBurns, &o.kenBurnsZoom,
-                                           &o.kenBurnsSpeed, &o.resetSettings}) {
+  for (const QCommandLineOption* option :
+       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.recursive, &o.kenBurns,
+        &o.kenBurnsZoom, &o.kenBurnsSpeed, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);

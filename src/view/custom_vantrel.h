@@ -10,8 +10,8 @@
 
 #include "platform/periodic_timer.h"
 #include "platform/raster/bitmap.h"
-#include "platform/raster/pan_zoom.h"
 #include "platform/raster/geometry.h"
+#include "platform/raster/pan_zoom.h"
 #include "platform/raster/size.h"
 #include "view/canvas.h"
 #include "view/picture.h"

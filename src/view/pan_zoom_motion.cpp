@@ -36,7 +36,8 @@ void TCustomVantrel::RenderMovingPic(raster::Size frame, raster::PanZoomChoice c
   raster::MakePanZoomSource(photo, source);
   // Each transition's own path: the serial differs from picture to picture.
   const uint32_t seed = fTransition.load() * 2654435761u ^ uint32_t(natural.width) << 16 ^ uint32_t(natural.height);
-  auto motion = std::make_unique<TMotion>(TMotion{std::move(source), raster::PanZoomPath(size, frame, choice, seed), frame});
+  auto motion =
+      std::make_unique<TMotion>(TMotion{std::move(source), raster::PanZoomPath(size, frame, choice, seed), frame});
   auto pic = std::make_unique<raster::Bitmap>(frame.width, frame.height);
   raster::SampleBilinear(motion->source, motion->path.At(0), *pic, pic->Bounds());
   Lock lock(fCS);

@@ -38,7 +38,8 @@ TEST(ShownPhoto, WithoutPanAndZoomEveryFrameIsThePlacedPhoto) {
   ShownPhoto shown(photo, Show(false), 1);
   const raster::Bitmap placed = PlacePhoto(photo, 320, 180, PhotoPlacement::Fit, 0x102030);
   EXPECT_FALSE(shown.Moves());
-  for (const int32_t p : {0, raster::kPanZoomEnd / 3, raster::kPanZoomEnd}) EXPECT_TRUE(SameFrames(shown.FrameAt(p), placed));
+  for (const int32_t p : {0, raster::kPanZoomEnd / 3, raster::kPanZoomEnd})
+    EXPECT_TRUE(SameFrames(shown.FrameAt(p), placed));
 }
 
 // The photo moves inside its place; the bars beside it stay the background.

@@ -20,8 +20,9 @@ using raster::SourceWindow;
 void FillBusy(Bitmap& b) {
   for (int32_t y = 0; y < b.Height(); ++y)
     for (int32_t x = 0; x < b.Width(); ++x)
-      b.SetPixel(x, y, uint32_t((x * 7 + y * 3) & 0xFF) | uint32_t((x * x + y) & 0xFF) << 8 |
-                           uint32_t((x ^ y) * 5 & 0xFF) << 16 | uint32_t((x + y * y) & 0xFF) << 24);
+      b.SetPixel(x, y,
+                 uint32_t((x * 7 + y * 3) & 0xFF) | uint32_t((x * x + y) & 0xFF) << 8 |
+                     uint32_t((x ^ y) * 5 & 0xFF) << 16 | uint32_t((x + y * y) & 0xFF) << 24);
 }
 
 // The bilinear mix in floating point, clamped at the edges as the sampler is.
@@ -82,9 +83,9 @@ TEST(BilinearSample, FollowsTheExactMixWithinItsWeightSteps) {
     for (int32_t y = 0; y < c.h; ++y)
       for (int32_t x = 0; x < c.w; ++x)
         worst = std::max(worst, MaxChannelDifference(target.Pixel(x, y), Reference(source, c.window, c.w, c.h, x, y)));
-    // Weights come in 1/64 across and 1/256 down: a channel step of 255
-    // between neighbours can be off by 255/128 at most, plus rounding.
-    EXPECT_LE(worst, 3) << c.w << "x" << c.h;
+    // Weights come in steps of 1/64 both ways: a channel step of 255
+    // between neighbours can be off by 255/128 each way, plus rounding.
+    EXPECT_LE(worst, 4) << c.w << "x" << c.h;
   }
 }
 

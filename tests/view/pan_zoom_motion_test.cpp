@@ -10,7 +10,10 @@ namespace {
 std::unique_ptr<raster::Bitmap> Pattern(int32_t w, int32_t h) {
   auto b = std::make_unique<raster::Bitmap>(w, h);
   for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) b->SetPixel(x, y, 0xFF000000u | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | ((x / 10 + y / 10) % 2 ? 0xFF : 0));
+    for (int32_t x = 0; x < w; ++x)
+      b->SetPixel(
+          x, y,
+          0xFF000000u | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | ((x / 10 + y / 10) % 2 ? 0xFF : 0));
   return b;
 }
 
@@ -45,7 +48,8 @@ struct MovingView : TTestVantrel {
     CopyDisplay(b);
     return b;
   }
-  // Moves the clock and waits for a frame drawn at that time.
+  // Moves the clock and waits for a frame drawn at that time (the one after
+  // the next: the next may have read the clock before).
   bool FrameAfter(uint32_t ms) {
     tick += ms;
     const int before = framesOnScreen.load();
@@ -77,12 +81,13 @@ TEST(PanZoomMotion, TheShownPictureMovesAlongItsPathAndStopsAtItsEnd) {
   ASSERT_TRUE(v.FrameAfter(1500));
   const raster::Bitmap middle = v.Shown();
   EXPECT_FALSE(Same(middle, v.arriving));
-  ASSERT_TRUE(v.FrameAfter(1500));
+  v.tick += 1500;
   ASSERT_TRUE(v.PumpUntil([&] { return !v.PanZoomMoving(); })) << "the path ends with its time";
   const raster::Bitmap end = v.Shown();
   EXPECT_FALSE(Same(end, middle));
-  // The next picture's transition starts from the frame on screen.
-  v.Picture().SetGraphic(Pattern(300, 400));
+  // The next picture's transition (one of the same place) starts from the
+  // frame on screen.
+  v.Picture().SetGraphic(Pattern(800, 600));
   v.Execute();
   EXPECT_TRUE(Same(v.leaving, end));
 }

@@ -22,8 +22,8 @@ SourceWindow WholeOf(const Bitmap& source);
 // scale between about one half and any enlargement (below one half, reduce
 // with a box filter first). Rows are blended in pairs first, once per target
 // row, then mixed across; both passes use whole vectors (AVX2 where the
-// processor has it). Horizontal weights have 1/64 pixel steps, vertical ones
-// 1/256. Points beyond the source's edge take the edge pixel.
+// processor has it). Weights come in steps of 1/64 pixel. Points beyond the
+// source's edge take the edge pixel.
 void SampleBilinear(const Bitmap& source, const SourceWindow& window, Bitmap& target, const Rect& place);
 
 }  // namespace raster
