@@ -1,4 +1,5 @@
-// Frame cadence of a threaded transition on X11 while the GUI thread is blocked.
+// Frame cadence of a threaded transition on X11 while the GUI thread is
+// blocked, and of the slow pan and zoom between transitions.
 //
 // One 1200 × 850 picture goes through a view of the slideshow's screen area
 // (992 × 682, proportional, centred, frame 1) with Delay 30. Right after
@@ -235,6 +236,72 @@ void BM_IdleCpuBetweenTransitions(benchmark::State& state) {
   state.counters["idle_core_share_max"] = Percentile(shares, 1.0);
 }
 
+// Slow pan and zoom after a transition: the frames the motion timer puts on
+// screen in one second while the GUI thread is blocked, their intervals, and
+// the CPU the process takes for them.
+void RunPanZoomCadence(benchmark::State& state, const CadenceSetup& setup) {
+  App();
+  if (QGuiApplication::platformName() != "xcb") {
+    state.SkipWithError("needs an X server (run under xvfb-run -a)");
+    return;
+  }
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  if (screen.width() < setup.windowGeometry.right() + 1 || screen.height() < setup.windowGeometry.bottom() + 1) {
+    state.SkipWithError("the screen is smaller than the window (xvfb-run -a -s \"-screen 0 3840x2160x24\")");
+    return;
+  }
+  QWidget window;
+  window.setWindowFlags(Qt::FramelessWindowHint);
+  window.setGeometry(setup.windowGeometry);
+  auto* vantrel = new TimedVantrel;
+  vantrel->setParent(&window);
+  vantrel->setGeometry(setup.viewGeometry);
+  vantrel->SetProportional(true);
+  vantrel->SetCenter(true);
+  vantrel->SetFrameWidth(setup.frameWidth);
+  vantrel->SetDelay(kDelay);
+  vantrel->SetStep(25);
+  vantrel->SetPanZoom(raster::PanZoomChoice{20, 100});
+  vantrel->SetPanZoomTime(10000);
+  window.show();
+  ProcessFor(300);
+  raster::Bitmap picture(setup.pictureW, setup.pictureH);
+  bench::FillNewPicture(picture);
+  std::vector<double> fps, intervals, cpuPerFrame;
+  constexpr auto kWatch = std::chrono::milliseconds(1000);
+  for (auto _ : state) {
+    vantrel->Picture().SetGraphic(OpaqueCopy(picture));
+    vantrel->Execute();
+    while (vantrel->Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    {
+      view::TViewLockHold lock(vantrel->CS());
+      vantrel->frames.clear();
+    }
+    const double cpuStart = ProcessCpuMs();
+    std::this_thread::sleep_for(kWatch);
+    const double cpuMs = ProcessCpuMs() - cpuStart;
+    view::TViewLockHold lock(vantrel->CS());
+    const auto& f = vantrel->frames;
+    fps.push_back(double(f.size()) * 1000.0 / double(kWatch.count()));
+    for (size_t i = 1; i < f.size(); ++i) intervals.push_back(Ms(f[i].onScreen - f[i - 1].onScreen));
+    if (!f.empty()) cpuPerFrame.push_back(cpuMs / double(f.size()));
+  }
+  state.counters["frames_per_second_min"] = Percentile(fps, 0.0);
+  state.counters["frames_per_second_median"] = Percentile(fps, 0.5);
+  state.counters["interval_p99_ms"] = Percentile(intervals, 0.99);
+  state.counters["cpu_ms_per_frame_median"] = Percentile(cpuPerFrame, 0.5);
+}
+
+void BM_PanZoomCadence(benchmark::State& state) {
+  RunPanZoomCadence(state, {QRect(0, 0, 1200, 850), QRect(104, 84, 992, 682), 1, 1200, 850});
+}
+
+void BM_FullScreen4KPanZoomCadence(benchmark::State& state) {
+  RunPanZoomCadence(state, {QRect(0, 0, 3840, 2160), QRect(0, 0, 3840, 2160), 0, 3840, 2160});
+}
+
+BENCHMARK(BM_PanZoomCadence)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullScreen4KPanZoomCadence)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ThreadedCadenceWhileGuiBlocked)->Iterations(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullScreen4KCadenceWhileGuiBlocked)->Iterations(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IdleCpuBetweenTransitions)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();

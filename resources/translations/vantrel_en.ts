@@ -132,6 +132,25 @@ Photos: %2, length: %3 s</translation>
     </message>
 </context>
 <context>
+    <name>app::TPanZoomControls</name>
+    <message>
+        <source>慢速平移和缩放</source>
+        <translation>Slow pan and zoom</translation>
+    </message>
+    <message>
+        <source>照片显示时缓慢平移和缩放</source>
+        <translation>Pan and zoom slowly while a photo is shown</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+</context>
+<context>
     <name>app::TPhotosform</name>
     <message>
         <source>温馨提示</source>

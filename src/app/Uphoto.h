@@ -317,6 +317,8 @@ class TPhotosform : public QWidget, public TShowCommands {
 
   // start settings, in Uphoto_settings.cpp
   void ApplyStartSettings(const TStartSettings& settings);
+  // The view takes the pan-and-zoom settings (from its next transition).
+  void PanZoomChanged();
   void StartWithStyle(int style);
   void MoveIfOnScreen(const QPoint& position);
   view::TBackgroundMode SelectedBackgroundMode() const;

@@ -260,6 +260,7 @@ void TPhotosform::VantrelProgress(QObject* Sender) {
 void TPhotosform::tbDisplayIntervalChange(QObject*) {
   settings_.Set(&TStartSettings::IntervalMs, tbDisplayInterval->value());
   Timer->setInterval(settings_.IntervalMs());  // restarts a running count
+  Vantrel->SetPanZoomTime(uint32_t(settings_.IntervalMs()));  // a moving photo's path lasts its interval
   SetRightAlignedCaption(lblDisplayIntervalValue, QString::asprintf("[ %.3f Seconds ]", Timer->interval() / 1000.0));
 }
 

@@ -32,6 +32,8 @@ video_export::ExportSettings TPhotosform::ExportProposal() const {
   s.placement = settings_.Get(&TStartSettings::Proportional) ? video_export::PhotoPlacement::Fit
                 : settings_.Get(&TStartSettings::Stretch)    ? video_export::PhotoPlacement::Stretch
                                                              : video_export::PhotoPlacement::Centre;
+  s.panZoom = settings_.Get(&TStartSettings::PanZoom);
+  s.panZoomChoice = {settings_.Get(&TStartSettings::PanZoomPercent), settings_.Get(&TStartSettings::PanZoomSpeed)};
   return s;
 }
 

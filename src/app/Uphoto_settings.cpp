@@ -47,6 +47,10 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
   if (s.FrameWidth) udFrameWidth->SetPosition(*s.FrameWidth);
   if (s.FrameColor) SetFrameColor(*s.FrameColor);
   if (s.IntervalMs) tbDisplayInterval->setValue(*s.IntervalMs);  // its change handler sets the timer
+  if (s.PanZoom) settings_.Set(&TStartSettings::PanZoom, *s.PanZoom);
+  if (s.PanZoomPercent) settings_.Set(&TStartSettings::PanZoomPercent, *s.PanZoomPercent);
+  if (s.PanZoomSpeed) settings_.Set(&TStartSettings::PanZoomSpeed, *s.PanZoomSpeed);
+  PanZoomChanged();
   if (s.WindowPosition) MoveIfOnScreen(*s.WindowPosition);
   if (s.Music) settings_.Set(&TStartSettings::Music, *s.Music);
   if (s.MusicShuffle) settings_.Set(&TStartSettings::MusicShuffle, *s.MusicShuffle);
@@ -85,6 +89,20 @@ TStartSettings TPhotosform::RememberedSettings() {
   s.WindowPosition = pos();
   s.FullScreen = IsFullScreen();
   return s;
+}
+
+}  // namespace app
+
+namespace app {
+
+void TPhotosform::PanZoomChanged() {
+  std::optional<raster::PanZoomChoice> choice;
+  if (settings_.Get(&TStartSettings::PanZoom)) {
+    choice = raster::PanZoomChoice{settings_.Get(&TStartSettings::PanZoomPercent),
+                                   settings_.Get(&TStartSettings::PanZoomSpeed)};
+  }
+  Vantrel->SetPanZoom(choice);
+  Vantrel->SetPanZoomTime(uint32_t(settings_.IntervalMs()));
 }
 
 }  // namespace app

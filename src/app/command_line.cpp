@@ -61,6 +61,16 @@ struct TOptions {
                                           "name order (or shuffled, as remembered), looped. An empty PATH plays "
                                           "none."),
                            QStringLiteral("PATH")};
+  QCommandLineOption kenBurns{QStringLiteral("ken-burns"),
+                              QStringLiteral("Slowly pan and zoom over each photo while it is shown.")};
+  QCommandLineOption kenBurnsZoom{QStringLiteral("ken-burns-zoom"),
+                                  QStringLiteral("How much closer the closest view of the pan and zoom is, 5 to 50 "
+                                                 "per cent (20)."),
+                                  QStringLiteral("PERCENT")};
+  QCommandLineOption kenBurnsSpeed{QStringLiteral("ken-burns-speed"),
+                                   QStringLiteral("Share of the pan and zoom range crossed while a photo is shown, 20 "
+                                                  "to 100 per cent (100)."),
+                                   QStringLiteral("PERCENT")};
   QCommandLineOption resetSettings{QStringLiteral("reset-settings"),
                                    QStringLiteral("Forget the remembered settings and start with the defaults.")};
 };
@@ -122,6 +132,20 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
     }
   }
   if (parser.isSet(o.music)) s.Music = parser.value(o.music);
+  if (parser.isSet(o.kenBurns)) s.PanZoom = true;
+  if (parser.isSet(o.kenBurnsZoom)) {
+    s.PanZoomPercent =
+        WholeNumber(parser.value(o.kenBurnsZoom), raster::kMinPanZoomPercent, raster::kMaxPanZoomPercent);
+    if (!s.PanZoomPercent)
+      return QStringLiteral("--ken-burns-zoom: '%1' is not a whole number of per cent from 5 to 50")
+          .arg(parser.value(o.kenBurnsZoom));
+  }
+  if (parser.isSet(o.kenBurnsSpeed)) {
+    s.PanZoomSpeed = WholeNumber(parser.value(o.kenBurnsSpeed), raster::kMinPanZoomSpeed, raster::kMaxPanZoomSpeed);
+    if (!s.PanZoomSpeed)
+      return QStringLiteral("--ken-burns-speed: '%1' is not a whole number of per cent from 20 to 100")
+          .arg(parser.value(o.kenBurnsSpeed));
+  }
   result.Recursive = parser.isSet(o.recursive);
   result.ResetSettings = parser.isSet(o.resetSettings);
   return {};
@@ -150,8 +174,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("PHOTO"),
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
-  for (const QCommandLineOption* option : {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order,
-                                           &o.transitionMs, &o.recursive, &o.music, &o.resetSettings}) {
+  for (const QCommandLineOption* option :
+       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.recursive, &o.music,
+        &o.kenBurns, &o.kenBurnsZoom, &o.kenBurnsSpeed, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "export/export_settings.h"
+#include "platform/raster/pan_zoom.h"
 
 namespace app {
 
@@ -44,6 +45,9 @@ struct TStartSettings {
   std::optional<int> FrameWidth;
   std::optional<QColor> FrameColor;
   std::optional<int> IntervalMs;  // display interval
+  std::optional<bool> PanZoom;  // slow pan and zoom while a photo is shown
+  std::optional<int> PanZoomPercent;  // how much closer its closest view is
+  std::optional<int> PanZoomSpeed;  // share of its range crossed per photo, per cent
   std::optional<QString> Folder;  // the folder played last
   std::optional<QPoint> WindowPosition;
   std::optional<bool> FullScreen;
@@ -72,6 +76,11 @@ struct TStartSettings {
     f(TSettingInfo<int>{"Panel/FrameWidth", 1, 0, kMaxFrameWidth}, s.FrameWidth...);
     f(TSettingInfo<QColor>{"Panel/FrameColor", QColor(0x80, 0x80, 0x80)}, s.FrameColor...);
     f(TSettingInfo<int>{"Panel/DisplayInterval", 3000, kMinIntervalMs, kMaxIntervalMs}, s.IntervalMs...);
+    f(TSettingInfo<bool>{"Show/PanZoom", false}, s.PanZoom...);
+    f(TSettingInfo<int>{"Show/PanZoomPercent", 20, raster::kMinPanZoomPercent, raster::kMaxPanZoomPercent},
+      s.PanZoomPercent...);
+    f(TSettingInfo<int>{"Show/PanZoomSpeed", 100, raster::kMinPanZoomSpeed, raster::kMaxPanZoomSpeed},
+      s.PanZoomSpeed...);
     f(TSettingInfo<QString>{"Album/Folder", {}}, s.Folder...);
     f(TSettingInfo<QPoint>{"Window/Position", {}}, s.WindowPosition...);
     f(TSettingInfo<bool>{"Window/FullScreen", false}, s.FullScreen...);

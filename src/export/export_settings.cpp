@@ -47,6 +47,13 @@ void ValidateSettings(const ExportSettings& s) {
   const std::string styles = "0.." + std::to_string(effects::kEffectCount);
   Require(s.order != StyleOrder::Fixed || (s.style >= 0 && s.style <= effects::kEffectCount),
           "style " + std::to_string(s.style) + " does not exist (" + styles + ")");
+  const raster::PanZoomChoice& pz = s.panZoomChoice;
+  Require(!s.panZoom || (pz.zoomPercent >= raster::kMinPanZoomPercent && pz.zoomPercent <= raster::kMaxPanZoomPercent),
+          "pan and zoom of " + std::to_string(pz.zoomPercent) + " % is out of range (" +
+              std::to_string(raster::kMinPanZoomPercent) + ".." + std::to_string(raster::kMaxPanZoomPercent) + ")");
+  Require(!s.panZoom || (pz.speedPercent >= raster::kMinPanZoomSpeed && pz.speedPercent <= raster::kMaxPanZoomSpeed),
+          "pan and zoom speed of " + std::to_string(pz.speedPercent) + " % is out of range (" +
+              std::to_string(raster::kMinPanZoomSpeed) + ".." + std::to_string(raster::kMaxPanZoomSpeed) + ")");
   const VideoFormat format = FormatForOutput(s.output);  // throws on an unknown extension
   Require(std::string(format.videoEncoder) != "libvpx-vp9" || int64_t(s.width) * s.height <= MaxVp9Pixels(),
           "a WebM (VP9) video of " + size + " would need more than " +

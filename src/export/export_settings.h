@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/raster/pan_zoom.h"
 #include "platform/raster/placement.h"
 
 namespace video_export {
@@ -44,6 +45,8 @@ struct ExportSettings {
   uint32_t background = 0x000000;  // 0x00RRGGBB
   std::filesystem::path audio;  // empty: no sound track
   bool recursive = false;
+  bool panZoom = false;  // slow pan and zoom while a photo stands
+  raster::PanZoomChoice panZoomChoice;
 };
 
 // Frames a photo stands still for, and frames of one change between photos.

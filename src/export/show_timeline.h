@@ -20,6 +20,9 @@ class ShowTimeline {
   // Progress of transition frame k (1..n of n): round(100·k/n), so the last
   // frame of a change shows the new photo whole.
   static int32_t ProgressOfFrame(int64_t k, int64_t n);
+  // Where still frame i (0..n-1 of n) lies on a photo's pan-and-zoom path
+  // (0 .. raster::kPanZoomEnd): the first at the start, the last at the end.
+  static int32_t PathProgressOfFrame(int64_t i, int64_t n);
 
  private:
   int64_t still_, transition_;

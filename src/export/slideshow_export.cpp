@@ -12,8 +12,8 @@
 #include "export/export_error.h"
 #include "export/muxed_output.h"
 #include "export/photo_list.h"
-#include "export/placed_photo.h"
 #include "export/show_timeline.h"
+#include "export/shown_photo.h"
 #include "export/video_encoder.h"
 #include "platform/atomic_file.h"
 #include "platform/picture_decoder.h"
@@ -37,14 +37,14 @@ class PhotoSource {
   }
 
   // The next photo that loads, or nothing when the list is used up.
-  std::unique_ptr<raster::Bitmap> Next() {
+  std::unique_ptr<ShownPhoto> Next() {
     while (next_ < paths_.size()) {
       const fs::path& path = paths_[next_++];
       try {
         const std::unique_ptr<raster::Bitmap> photo = platform::DecodePicture(path);
         ++loaded_;
-        return std::make_unique<raster::Bitmap>(
-            PlacePhoto(*photo, settings_.width, settings_.height, settings_.placement, settings_.background));
+        // Each photo's own path: the seed and its place in the show.
+        return std::make_unique<ShownPhoto>(*photo, settings_, settings_.seed + uint32_t(loaded_));
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const std::exception& e) {
@@ -121,7 +121,7 @@ ExportSummary ExportSlideshow(const ExportSettings& s, ExportObserver& observer,
   std::optional<AudioTrack> audio;
   if (!s.audio.empty()) audio.emplace(s.audio);
 
-  std::unique_ptr<raster::Bitmap> shown = photos.Next();
+  std::unique_ptr<ShownPhoto> shown = photos.Next();
   if (!shown) throw ExportError("none of the photos in '" + s.folder.string() + "' could be loaded");
   ShowTimeline timeline(s, photos.Expected());
   if (timeline.TotalFrames() == 0) throw ExportError("a single photo with a zero interval gives no frames to show");
@@ -151,16 +151,26 @@ ExportSummary ExportSlideshow(const ExportSettings& s, ExportObserver& observer,
     for (uint32_t change = 0;; ++change) {
       // The next photo is loaded first: when it fails, the show's end (and
       // the sound's fade) is known before the last still is written.
-      std::unique_ptr<raster::Bitmap> arriving = photos.Next();
+      std::unique_ptr<ShownPhoto> arriving = photos.Next();
       timeline = ShowTimeline(s, photos.Expected());
       if (audio) audio->SetEnd(double(timeline.TotalFrames()) / s.fps);
-      for (int64_t i = 0; i < timeline.StillFrames(); ++i) addFrame(i == 0 ? shown.get() : nullptr);
+      const int64_t still = timeline.StillFrames();
+      for (int64_t i = 0; i < still; ++i) {
+        if (shown->Moves())
+          addFrame(&shown->FrameAt(ShowTimeline::PathProgressOfFrame(i, still)));
+        else
+          addFrame(i == 0 ? &shown->FrameAt(0) : nullptr);
+      }
       if (!arriving) break;
-      arriving->SetHandle(s.seed + change);  // the picture seed of this change
+      // A change goes from the frame the photo ends on to the first frame of
+      // the next one.
+      const raster::Bitmap& leaving = shown->FrameAt(raster::kPanZoomEnd);
+      raster::Bitmap& coming = arriving->FrameAt(0);
+      coming.SetHandle(s.seed + change);  // the picture seed of this change
       const int32_t style = styles.Next();
       for (int64_t k = 1; k <= n; ++k) {
-        raster::BitBlt(display, 0, 0, s.width, s.height, *shown, 0, 0);
-        effects::DrawEffectFrame(display, *arriving, s.width, s.height, style, ShowTimeline::ProgressOfFrame(k, n));
+        raster::BitBlt(display, 0, 0, s.width, s.height, leaving, 0, 0);
+        effects::DrawEffectFrame(display, coming, s.width, s.height, style, ShowTimeline::ProgressOfFrame(k, n));
         addFrame(&display);
       }
       shown = std::move(arriving);

@@ -76,6 +76,10 @@ ExportSettings ParseSlideshowOptions(const std::vector<std::string>& args) {
       s.recursive = true;
       continue;
     }
+    if (a == "--ken-burns") {
+      s.panZoom = true;
+      continue;
+    }
     if (i + 1 >= args.size()) throw UsageError("unknown option or missing value: " + a);
     const std::string& v = args[++i];
     if (a == "--slideshow")
@@ -100,6 +104,10 @@ ExportSettings ParseSlideshowOptions(const std::vector<std::string>& args) {
       s.background = Colour(v);
     else if (a == "--audio")
       s.audio = v;
+    else if (a == "--ken-burns-zoom")
+      s.panZoomChoice.zoomPercent = int32_t(WholeNumber(a, v));
+    else if (a == "--ken-burns-speed")
+      s.panZoomChoice.speedPercent = int32_t(WholeNumber(a, v));
     else
       throw UsageError("unknown option for a slideshow video: " + a);
   }

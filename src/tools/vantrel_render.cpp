@@ -49,7 +49,9 @@ constexpr const char* kHelp =
     "Slideshow video:\n"
     "  --size WxH (1920x1080), --fps N (30), --interval SECONDS (3), --transition-ms MS (1000),\n"
     "  --style N|random|cycle (cycle), --seed N, --placement centre|stretch|fit (fit),\n"
-    "  --background #RRGGBB (#000000), --audio FILE, --recursive.\n"
+    "  --background #RRGGBB (#000000), --audio FILE, --recursive,\n"
+    "  --ken-burns (slow pan and zoom while a photo stands), --ken-burns-zoom PERCENT (20, 5 to 50),\n"
+    "  --ken-burns-speed PERCENT of the zoom and pan range crossed per photo (100, 20 to 100).\n"
     "  .mp4 and .mkv are H.264 with AAC sound, .webm VP9 with Opus sound.\n"
     "\n"
     "Bad input exits with status 2 and one line on standard error.\n";

@@ -26,6 +26,7 @@ TCustomVantrel::~TCustomVantrel() {
 void TCustomVantrel::BeginDestroy() {
   fDestroying.store(true);
   Stop();
+  StopMotion();
 }
 
 // --- properties ---

@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/periodic_timer.h"
 #include "platform/raster/bitmap.h"
 #include "platform/raster/geometry.h"
+#include "platform/raster/pan_zoom.h"
 #include "platform/raster/size.h"
 #include "view/canvas.h"
 #include "view/picture.h"
@@ -103,6 +105,19 @@ class TCustomVantrel {
   void SetAutoSize(bool Value);
   TAlign Align() const { return fAlign; }
   void SetAlign(TAlign Value) { fAlign = Value; }
+
+  // Slow pan and zoom over each picture between its transitions: nothing (the
+  // default: a shown picture stands still) or how far and how fast. A
+  // picture's transition then ends on the first frame of its path, and the
+  // next one starts from the frame on screen. Takes effect from the next
+  // transition.
+  std::optional<raster::PanZoomChoice> PanZoom() const { return fPanZoom; }
+  void SetPanZoom(std::optional<raster::PanZoomChoice> Value) { fPanZoom = Value; }
+  // How long a path takes, in milliseconds (the time a picture is shown).
+  uint32_t PanZoomTime() const { return fPanZoomTime.load(); }
+  void SetPanZoomTime(uint32_t Value) { fPanZoomTime.store(Value); }
+  // Whether the shown picture is moving now.
+  bool PanZoomMoving() const;
 
   // The picture to show next; its content changes raise OnChange.
   TPicture& Picture() { return *fPicture; }
@@ -223,6 +238,14 @@ class TCustomVantrel {
   // Pic for the picture: at natural size, or reduced by area averaging to
   // `frame` when it is placed smaller.
   void RenderPic(raster::Size frame);
+  // The picture's path over `frame` and Pic as its first frame.
+  void RenderMovingPic(raster::Size frame, raster::PanZoomChoice choice);
+  // The path of the picture a completed transition brought starts moving;
+  // stopping it leaves the frame reached on screen. Window thread.
+  void StartMotion();
+  void StopMotion();
+  // One frame of the path: Display redrawn and put on screen (motion timer).
+  void MotionFrame();
   void ShowFrame();
   void RefreshDynamicOldPic();
   void PlacementChanged();
@@ -270,11 +293,21 @@ class TCustomVantrel {
   raster::Rect fDisplayRect GUARDED_BY(fCS), fPicRect GUARDED_BY(fCS);
   bool DynamicOldPic GUARDED_BY(fCS) = false;
   TCustomDrawEvent fOnCustomDraw GUARDED_BY(fCS), fOnBeforeNewFrame GUARDED_BY(fCS), fOnAfterNewFrame GUARDED_BY(fCS);
+  // A picture's pan-and-zoom path: the one coming with the transition under
+  // way, and the one of the picture shown.
+  struct TMotion {
+    raster::Bitmap source;  // the picture at the scale the path samples
+    raster::PanZoomPath path;
+    raster::Size frame;  // the size of Display it draws
+  };
+  std::unique_ptr<TMotion> fComingMotion GUARDED_BY(fCS), fMotion GUARDED_BY(fCS);
 
   // 2. Guarded by fTimerMutex. fTimer may outlive its run (a timer that ended
   // itself from its callback is joined later).
   std::unique_ptr<platform::TPeriodicTimer> fTimer GUARDED_BY(fTimerMutex);
   int32_t fLastTimerID GUARDED_BY(fTimerMutex) = 0;
+  // The timer that moves the shown picture along its path.
+  std::unique_ptr<platform::TPeriodicTimer> fMotionTimer GUARDED_BY(fTimerMutex);
 
   // 3. Atomics.
   std::atomic<bool> fOverDraw{true}, fThreaded{true}, fManual{false}, fReverse{false};
@@ -290,6 +323,8 @@ class TCustomVantrel {
   std::atomic<int32_t> fTimerID{0};
   std::atomic<uint32_t> fTimerResolution{0};
   std::atomic<uint32_t> LastUpdateTime{0};
+  std::atomic<uint32_t> fPanZoomTime{3000}, fMotionStart{0};
+  std::atomic<bool> fMoving{false};
 
   // 4. Window thread only.
   std::unique_ptr<TPicture> fPicture, fBgPicture;
@@ -300,6 +335,7 @@ class TCustomVantrel {
   int32_t fClientWidth = 100, fClientHeight = 100;
   bool fCenter = false, fStretch = false, fProportional = false, fAutoSize = false;
   TAlign fAlign = alNone;
+  std::optional<raster::PanZoomChoice> fPanZoom;
   TNotifyEvent fOnChange, fOnProgress, fOnComplete, fOnStop, fOnMouseEnter, fOnMouseLeave;
   TCustomDrawEvent fOnStart;
 };

@@ -31,6 +31,8 @@ void TCustomVantrel::Execute() {
 }
 
 void TCustomVantrel::Prepare() {
+  // The picture shown stops where it is: the transition starts from there.
+  StopMotion();
   const int32_t Width = fPicture->Width(), Height = fPicture->Height();
   // A picture placed smaller than its natural size is reduced to the placed
   // size here, once: every frame then works on (and shows) no more pixels
@@ -39,7 +41,11 @@ void TCustomVantrel::Prepare() {
   const raster::Size placed = PlacedSize(Width, Height);
   const bool reduce = placed.width > 0 && placed.height > 0 && placed.width <= Width && placed.height <= Height &&
                       (placed.width < Width || placed.height < Height);
-  const raster::Size frame = reduce ? placed : raster::Size{Width, Height};
+  // A moving picture is drawn at its placed size, enlarged or reduced
+  // smoothly along its path.
+  const std::optional<raster::PanZoomChoice> panZoom = fPanZoom;
+  const bool moving = panZoom && placed.width > 0 && placed.height > 0;
+  const raster::Size frame = reduce || moving ? placed : raster::Size{Width, Height};
   {
     Lock lock(fCS);
     OldPic = std::make_unique<raster::Bitmap>();
@@ -51,7 +57,10 @@ void TCustomVantrel::Prepare() {
       OldPic->SetSize(frame.width, frame.height);
     }
   }
-  RenderPic(frame);
+  if (moving)
+    RenderMovingPic(frame, *panZoom);
+  else
+    RenderPic(frame);
   {
     Lock lock(fCS);
     Display->SetSize(frame.width, frame.height);
@@ -202,6 +211,7 @@ void TCustomVantrel::Unprepare() {
   fBusy.store(false);
   FreeTransitionPictures();
   if (fDestroying.load()) return;
+  if (!Stopping.load()) StartMotion();
   if (!Stopping.load()) DoComplete();
   DoStop();
 }
@@ -219,6 +229,7 @@ void TCustomVantrel::Stop() {
 
 void TCustomVantrel::Clear() {
   if (fBusy.load()) return;
+  StopMotion();
   {
     Lock lock(fCS);
     if (Display->Empty()) return;

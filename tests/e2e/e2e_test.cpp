@@ -266,7 +266,7 @@ class Slideshow : public ::testing::Test {
         << "no window opened by the click at " << at.x() << "," << at.y();
   }
 
-  void Start(const QStringList& extraEnvironment = {}) {
+  void Start(const QStringList& extraEnvironment = {}, const QStringList& arguments = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", folder.filePath("stub") + ":" + env.value("PATH"));
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -277,7 +277,7 @@ class Slideshow : public ::testing::Test {
     for (const QString& setting : extraEnvironment) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(folder.filePath("Project22"), {});
+    program.start(folder.filePath("Project22"), arguments);
     ASSERT_TRUE(program.waitForStarted(5000));
     started.start();
   }
@@ -574,6 +574,38 @@ TEST_F(Slideshow, PortraitPhotoStandsUpright) {
   for (int x : {40, 200, 800, 950}) {
     EXPECT_TRUE(Near(shot.At(layout.view.topLeft() + QPoint(x, 340)), kBlue)) << "no background at " << x;
   }
+}
+
+// With slow pan and zoom the photo on screen keeps moving between two
+// transitions: the edge between its red and green halves crosses the view's
+// middle row at a place that changes from one moment to the next.
+TEST_F(Slideshow, KenBurnsMovesThePhotoOnScreen) {
+  QImage halves(800, 600, QImage::Format_RGB32);
+  halves.fill(kRed);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 400; x < 800; ++x) halves.setPixelColor(x, y, kGreen);
+  ASSERT_TRUE(halves.save(Photos() + "/halves.jpg", nullptr, 95));
+  const TLayout layout(ScreenRect().size());
+  const int middle = layout.view.center().y();
+  const QRect row(layout.view.left(), middle, layout.view.width(), 1);
+  // Where the green half starts on the middle row, or -1 while the photo is
+  // not there.
+  const auto edge = [&] {
+    const TShot shot = Grab(row);
+    bool redSeen = false;
+    for (int x = row.left(); x <= row.right(); ++x) {
+      const QColor c = shot.At({x, middle});
+      redSeen = redSeen || Near(c, kRed, 40);
+      if (redSeen && Near(c, kGreen, 40)) return x;
+    }
+    return -1;
+  };
+  Start({}, {"--ken-burns", "--ken-burns-zoom", "50", "--interval", "9.5"});
+  int first = -1;
+  ASSERT_TRUE(WaitFor([&] { return (first = edge()) >= 0; }, 30000)) << "the photo did not appear";
+  int now = first;
+  EXPECT_TRUE(WaitFor([&] { return (now = edge()) >= 0 && std::abs(now - first) >= 4; }, 8000))
+      << "the edge stayed at x = " << first << " (now " << now << ")";
 }
 
 // Under a device-pixel ratio of 2 the view paints its whole screen area at

@@ -57,6 +57,25 @@ TEST(ExportSettings, RefusesWhatCannotMakeAVideoAndNamesIt) {
       {"style past the catalogue", [](ExportSettings& s) { FixedStyle(s, 173); }, "style 173"},
       {"negative style", [](ExportSettings& s) { FixedStyle(s, -1); }, "style -1"},
       {"style unused when cycling", [](ExportSettings& s) { s.style = 999; }, nullptr},
+      {"pan and zoom at its limits",
+       [](ExportSettings& s) {
+         s.panZoom = true;
+         s.panZoomChoice = {50, 20};
+       },
+       nullptr},
+      {"pan and zoom too close",
+       [](ExportSettings& s) {
+         s.panZoom = true;
+         s.panZoomChoice.zoomPercent = 51;
+       },
+       "pan and zoom of 51 %"},
+      {"pan and zoom too slow",
+       [](ExportSettings& s) {
+         s.panZoom = true;
+         s.panZoomChoice.speedPercent = 19;
+       },
+       "speed of 19 %"},
+      {"pan and zoom values unused when off", [](ExportSettings& s) { s.panZoomChoice = {0, 0}; }, nullptr},
       {"WebM", [](ExportSettings& s) { s.output = "show.webm"; }, nullptr},
       {"Matroska", [](ExportSettings& s) { s.output = "show.mkv"; }, nullptr},
       {"unknown extension", [](ExportSettings& s) { s.output = "show.avi"; }, "avi"},

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -297,6 +298,45 @@ TEST_F(SlideshowVideo, PlacementAndBackgroundFollowTheView) {
       EXPECT_NEAR(b8, p.red ? 0 : 255, 24);
     }
   }
+}
+
+// Steep ramps of red across and green down: any move or zoom changes every
+// pixel a little, and a whole path changes it much.
+raster::Bitmap Ramps(int w, int h, int kind) {
+  raster::Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      b.SetPixel(
+          x, y,
+          0xFF000000u | uint32_t(20 + x * 215 / w) << 16 | uint32_t(20 + y * 215 / h) << 8 | uint32_t(60 + 120 * kind));
+  return b;
+}
+
+// With slow pan and zoom the stills of a photo change a little from frame
+// to frame and much over the photo's time; without it they stay the same.
+// Each change starts from the frame the photo ended on.
+TEST_F(SlideshowVideo, KenBurnsMovesTheStillsSmoothlyAndOnlyWhenChosen) {
+  for (int i = 0; i < 3; ++i) fs::remove(photos_ / ("p" + std::to_string(i + 1) + ".png"));
+  for (int i = 0; i < 2; ++i) WritePng(Ramps(kWidth, kHeight, i), photos_ / ("p" + std::to_string(i + 1) + ".png"));
+  const std::set<int64_t> frames{0, 4, 5, kStill - 1, kStill, kStill + kChange};
+  const fs::path still = out_ / "still.mp4", moving = out_ / "moving.mp4";
+  ASSERT_EQ(Export(still, kShow + " --style 0").status, 0);
+  const Outcome r = Export(moving, kShow + " --style 0 --ken-burns --ken-burns-zoom 50");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto a = ReadVideo(still, frames), b = ReadVideo(moving, frames);
+  EXPECT_EQ(b.frames, a.frames);
+  const auto psnr = [](const video_reader::VideoFile& v, int64_t i, int64_t j) {
+    return Psnr(*v.kept.at(i), *v.kept.at(j));
+  };
+  EXPECT_GE(psnr(a, 0, kStill - 1), 45.0);
+  EXPECT_LT(psnr(b, 0, kStill - 1), 28.0);
+  EXPECT_GT(psnr(b, 4, 5), psnr(b, 0, kStill - 1) + 8);
+  // Style 0 keeps the old frame until the change ends: the change starts on
+  // the photo's last still.
+  EXPECT_GE(psnr(b, kStill - 1, kStill), 35.0);
+  // The next photo comes in on its own first frame, which differs from the
+  // photo placed whole.
+  EXPECT_LT(Psnr(*b.kept.at(kStill + kChange), *a.kept.at(kStill + kChange)), 35.0);
 }
 
 // A sound track longer than the show is cut at its end and fades out.
