@@ -13,6 +13,7 @@
 #include "app/Uphoto.h"
 #include "app/color_conversion.h"
 #include "app/console.h"
+#include "app/error_text.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
 #include "app/window_placement.h"
@@ -41,13 +42,14 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
       Vantrel->BgPicture().LoadFromFile(QFile::encodeName(*s.BackgroundPicture).toStdString());
       settings_.Set(&TStartSettings::BackgroundPicture, *s.BackgroundPicture);
     } catch (const std::exception& error) {
-      PrintProblem(QStringLiteral("the remembered background picture is not used: ") + QString::fromUtf8(error.what()));
+      PrintProblem(QStringLiteral("the remembered background picture is not used: ") + ErrorText(error));
     }
   }
   if (s.FrameWidth) udFrameWidth->SetPosition(*s.FrameWidth);
   if (s.FrameColor) SetFrameColor(*s.FrameColor);
   if (s.IntervalMs) tbDisplayInterval->setValue(*s.IntervalMs);  // its change handler sets the timer
-  if (s.WindowPosition) MoveIfOnScreen(*s.WindowPosition);
+  // A screen chosen on the command line counts more than the place remembered.
+  if (s.WindowPosition && !setup_.Screen) MoveIfOnScreen(*s.WindowPosition);
   // Last: manual play prepares a transition to the photo already preloaded.
   if (s.Manual) (*s.Manual ? rbProgressManual : rbProgressAuto)->setChecked(true);
   startFullScreen_ = s.FullScreen.value_or(false);

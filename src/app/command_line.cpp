@@ -16,6 +16,9 @@ const char* const kToolkitValueOptions[] = {
     "stylesheet", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "session"};
 const char* const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// More screens than a desktop joins.
+constexpr int kMaxScreens = 64;
+
 QString Program(const QStringList& arguments) {
   return arguments.isEmpty() ? QStringLiteral("Project22") : arguments.constFirst().section(u'/', -1);
 }
@@ -56,6 +59,10 @@ struct TOptions {
   QCommandLineOption recursive{QStringLiteral("recursive"),
                                QStringLiteral("Play the photos of sub-folders too (symbolic links to folders are not "
                                               "followed).")};
+  QCommandLineOption screen{QStringLiteral("screen"),
+                            QStringLiteral("Open the window on screen N, 1 the primary screen; full screen goes to "
+                                           "the screen the window is on."),
+                            QStringLiteral("N")};
   QCommandLineOption resetSettings{QStringLiteral("reset-settings"),
                                    QStringLiteral("Forget the remembered settings and start with the defaults.")};
 };
@@ -116,6 +123,14 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
           .arg(parser.value(o.transitionMs));
     }
   }
+  if (parser.isSet(o.screen)) {
+    const std::optional<int> screen = WholeNumber(parser.value(o.screen), 1, kMaxScreens);
+    if (!screen)
+      return QStringLiteral("--screen: '%1' is not a screen number from 1 to %2")
+          .arg(parser.value(o.screen))
+          .arg(kMaxScreens);
+    result.Screen = *screen - 1;
+  }
   result.Recursive = parser.isSet(o.recursive);
   result.ResetSettings = parser.isSet(o.resetSettings);
   return {};
@@ -142,7 +157,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
   for (const QCommandLineOption* option : {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order,
-                                           &o.transitionMs, &o.recursive, &o.resetSettings}) {
+                                           &o.transitionMs, &o.recursive, &o.screen, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);
@@ -176,6 +191,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   result.Arguments = parser.positionalArguments();
   result.ToolkitArguments = ToolkitArguments(parser, arguments.isEmpty() ? QString() : arguments.constFirst());
   return result;
+}
+
+QString NoSuchScreenError(const QString& program, int screen, qsizetype count) {
+  return QStringLiteral("%1: --screen: there is no screen %2 (the display has %3)")
+      .arg(Program({program}))
+      .arg(screen + 1)
+      .arg(count);
 }
 
 }  // namespace app

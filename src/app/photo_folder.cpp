@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,21 +15,28 @@
 #include "platform/picture_decoder.h"
 
 namespace app {
+namespace {
+
+std::runtime_error FolderError(const QString& text, const QString& folder) {
+  return std::runtime_error(text.arg(folder).toStdString());
+}
+
+QString UnreadableFolderText() { return QCoreApplication::translate("app::PhotoFolder", "无法读取文件夹：%1"); }
+
+}  // namespace
 
 QStringList ListPictureNames(const QString& folder) {
   const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
-  if (!info.exists()) throw std::runtime_error(("Folder not found: " + folder).toStdString());
-  if (!info.isDir()) throw std::runtime_error(("Not a folder: " + folder).toStdString());
-  if (!info.isReadable() || !info.isExecutable()) {
-    throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
-  }
+  if (!info.exists()) throw FolderError(QCoreApplication::translate("app::PhotoFolder", "找不到文件夹：%1"), folder);
+  if (!info.isDir()) throw FolderError(QCoreApplication::translate("app::PhotoFolder", "不是文件夹：%1"), folder);
+  if (!info.isReadable() || !info.isExecutable()) throw FolderError(UnreadableFolderText(), folder);
   // Names are read as bytes so that one that isn't UTF-8 is kept. Hidden
   // (dot) files are left out, and so is everything that is not a regular file
   // once links are followed: a link to a pipe or device would block the
   // reader that opens it.
   const QByteArray folderBytes = QFile::encodeName(info.absoluteFilePath());
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folderBytes.constData()), ::closedir);
-  if (!dir) throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
+  if (!dir) throw FolderError(UnreadableFolderText(), folder);
   QStringList names;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string name = entry->d_name;
