@@ -17,7 +17,6 @@
 #include "app/settings_store.h"
 #include "app/theme.h"
 #include "app/translation.h"
-#include "app/window_scale.h"
 #include "export/codec_messages.h"
 #include "platform/raster/heap_policy.h"
 
@@ -59,8 +58,6 @@ int main(int argc, char** argv) {
   for (QByteArray& argument : toolkitArguments) toolkitArgv.push_back(argument.data());
   toolkitArgv.push_back(nullptr);
   int toolkitArgc = static_cast<int>(toolkitArguments.size());
-  app::ScaleToFitScreen(QSize(app::TPhotosform::kClientWidth, app::TPhotosform::kClientHeight), line.Screen.value_or(0),
-                        line.ToolkitArguments);
   QApplication application(toolkitArgc, toolkitArgv.data());
   QApplication::setApplicationName(QStringLiteral("Project22"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));

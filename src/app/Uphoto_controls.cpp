@@ -324,8 +324,7 @@ void TPhotosform::ConnectHandlers() {
 
 void TPhotosform::PlaceOnScreen() {
   // A frameless window is not placed by the window manager: centre it here,
-  // keeping its top edge and the exit button on screens smaller than it
-  // (where the toolkit could not draw it smaller to fit).
+  // keeping its top edge and the exit button on screens smaller than it.
   const QList<QScreen*> screens = QGuiApplication::screens();
   const QScreen* screen =
       setup_.Screen && *setup_.Screen < screens.size() ? screens.at(*setup_.Screen) : QGuiApplication::primaryScreen();

@@ -15,7 +15,6 @@
 #include "app/theme.h"
 #include "app/up_down.h"
 #include "app/window_placement.h"
-#include "app/window_scale.h"
 #include "app/window_shape.h"
 #include "app_fixture.h"
 #include "view/vantrel.h"
@@ -55,43 +54,6 @@ TEST(WindowPlacement, KeepsTheTopEdgeAndTheExitButtonOnScreen) {
     EXPECT_TRUE(c.screen.contains(exitOnScreen)) << c.name;
     EXPECT_GE(placed.y(), c.screen.top()) << c.name;
   }
-}
-
-// The window is drawn smaller only where it does not fit, and then just
-// enough to fit whole: as wide or as high as the screen.
-TEST(WindowScale, FitsTheWindowWholeAndKeepsItsSizeWhereItFits) {
-  const QSize window(1200, 850);
-  const struct {
-    const char* name;
-    QSize screen;
-    double scale;
-  } cases[] = {
-      {"1920 x 1080: own size", {1920, 1080}, 1.0},
-      {"exactly the window's size", {1200, 850}, 1.0},
-      {"1366 x 768: as high as the screen", {1366, 768}, 768.0 / 850},
-      {"1024 x 768: as wide as the screen", {1024, 768}, 1024.0 / 1200},
-      {"1280 x 800: as high as the screen", {1280, 800}, 800.0 / 850},
-      {"no screen measured", {}, 1.0},
-  };
-  for (const auto& c : cases) {
-    const double scale = app::FittingScale(window, c.screen);
-    EXPECT_DOUBLE_EQ(scale, c.scale) << c.name;
-    EXPECT_LE(qRound(window.width() * scale), std::max(c.screen.width(), window.width())) << c.name;
-    EXPECT_LE(qRound(window.height() * scale), std::max(c.screen.height(), window.height())) << c.name;
-  }
-}
-
-// The toolkit's factor: the user's own where the window fits at it, smaller
-// where it does not, and on the screen asked for.
-TEST(WindowScale, ToolkitFactorFollowsTheChosenScreenAndTheUsersFactor) {
-  const QSize window(1200, 850);
-  const std::vector<QRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1366, 768}, {0, 0, 3840, 2160}};
-  EXPECT_DOUBLE_EQ(app::ToolkitScaleFor(window, screens, 0, 1.0), 1.0);
-  EXPECT_DOUBLE_EQ(app::ToolkitScaleFor(window, screens, 1, 1.0), 768.0 / 850);
-  EXPECT_DOUBLE_EQ(app::ToolkitScaleFor(window, screens, 2, 2.0), 2.0);  // 2400 x 1700 fits
-  EXPECT_DOUBLE_EQ(app::ToolkitScaleFor(window, screens, 0, 2.0), 1080.0 / 850);
-  EXPECT_DOUBLE_EQ(app::ToolkitScaleFor(window, screens, 5, 1.0), 1.0) << "no such screen";
-  EXPECT_DOUBLE_EQ(app::ToolkitScaleFor(window, {}, 0, 1.5), 1.5) << "no screen measured";
 }
 
 // The width a one-line box gives its text: its contents rectangle less its

@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "wait_for.h"
 #include "x11_root.h"
@@ -160,6 +159,13 @@ bool DeviceShownAt(const TShot& shot, const QImage& device, QPoint window) {
   int compared = 0, equal = 0;
   CompareDevice(shot, device, window, QRect(0, 0, 1200, 850), kExitButton, compared, equal);
   return compared > 1000 && equal >= compared * 99 / 100;
+}
+
+// Whether the exit button shows as the device picture draws it.
+bool ExitButtonShownAt(const TShot& shot, const QImage& device, QPoint window) {
+  int compared = 0, equal = 0;
+  CompareDevice(shot, device, window, kExitButton, QRect(), compared, equal);
+  return compared >= 80 && equal >= compared * 99 / 100;
 }
 
 // The first run of at least `length` rows of `color` in column x, from y0 to y1.
@@ -584,133 +590,39 @@ TEST_F(Slideshow, PaintsTheWholeScreenAreaAtTwiceTheScale) {
                        << " of 144 points of the screen area show the background";
 }
 
-// The window drawn uniformly smaller by `scale`: the device picture scaled
-// as a person sees it, and where its parts are on the screen.
-struct TScaledWindow {
-  TScaledWindow(const QImage& device, double windowScale)
-      : scale(windowScale),
-        picture(device.scaled(Scaled(QSize(1200, 850)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) {}
-  QSize Scaled(QSize size) const { return QSize(qRound(size.width() * scale), qRound(size.height() * scale)); }
-  QRect Scaled(const QRect& r) const {
-    return QRect(QPoint(qRound(r.x() * scale), qRound(r.y() * scale)), Scaled(r.size()));
-  }
-  double scale;
-  QImage picture;
-};
-
-// Whether the scaled device frame shows with its top-left at `window`: each
-// sampled opaque point on the screen (away from the shape's edge, the screen
-// area and the exit button, which lights up under the pointer) matches a
-// neighbour of it, as scaling may move an edge by a pixel.
-bool ScaledDeviceShownAt(const TShot& shot, const TScaledWindow& w, QPoint window) {
-  const QRect grabbed(shot.origin, shot.image.size());
-  const QRect skipScreen = w.Scaled(kScreenArea).adjusted(-2, -2, 2, 2);
-  const QRect skipExit = w.Scaled(kExitButton).adjusted(-2, -2, 2, 2);
-  int compared = 0, equal = 0;
-  for (int y = 2; y < w.picture.height() - 2; y += 6) {
-    for (int x = 2; x < w.picture.width() - 2; x += 6) {
-      if (skipScreen.contains(x, y) || skipExit.contains(x, y)) continue;
-      bool opaque = true;
-      for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) opaque = opaque && qAlpha(w.picture.pixel(x + dx, y + dy)) == 255;
-      }
-      if (!opaque) continue;
-      if (!grabbed.contains(window + QPoint(x, y) + QPoint(1, 1)) ||
-          !grabbed.contains(window + QPoint(x, y) - QPoint(1, 1)))
-        continue;
-      ++compared;
-      bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
-          near = Near(At(shot, window + QPoint(x + dx, y + dy)), w.picture.pixelColor(x, y), 40);
-        }
-      }
-      equal += near;
-    }
-  }
-  return compared > 1000 && equal >= compared * 97 / 100;
-}
-
-// Where the scaled window shows near the centre of the screen (the toolkit
-// rounds its place to a whole pixel either way), or nothing.
-std::optional<QPoint> FindScaledWindow(const TShot& shot, const TScaledWindow& w) {
-  const QRect screen = ScreenRect();
-  const QPoint centred((screen.width() - w.picture.width()) / 2, (screen.height() - w.picture.height()) / 2);
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) {
-      if (ScaledDeviceShownAt(shot, w, centred + QPoint(dx, dy))) return centred + QPoint(dx, dy);
-    }
-  }
-  return std::nullopt;
-}
-
-// On a screen smaller than the window, the whole window is drawn uniformly
-// smaller to fit: frame, photo view, exit button and panel alike. It is
-// usable there (the exit button asks, the view goes full screen and back,
-// the frame drags), and the view's own drawing follows the scale.
-TEST_F(Slideshow, SmallScreenShowsTheWholeWindowSmaller) {
-  const QSize screen = ScreenRect().size();
-  const double scale = std::min(screen.width() / 1200.0, screen.height() / 850.0);
-  ASSERT_LT(scale, 1.0) << "needs a screen smaller than the window";
+// On a screen smaller than the window, the window keeps its top edge and its
+// exit button on screen, and a drag on the device frame moves it (by the
+// window manager's move where there is one, by the program itself without).
+TEST_F(Slideshow, SmallScreenKeepsTheExitButtonReachableAndTheFrameMoves) {
+  ASSERT_LT(ScreenRect().width(), 1200) << "needs a screen narrower than the window";
   const QImage device(VANTREL_DEVICE_PICTURE);
   ASSERT_FALSE(device.isNull());
-  const TScaledWindow w(device, scale);
   WritePicture(Photos() + "/red.jpg", kRed, 400, 300);
   Start();
+  const QPoint placed(ScreenRect().right() - kExitButton.right(), 0);
   TShot shot;
-  std::optional<QPoint> placed;
-  ASSERT_TRUE(WaitFor([&] { return (placed = FindScaledWindow(shot = Grab(), w)).has_value(); }, 30000))
-      << "the window is not shown whole at " << scale << " of its size";
-  SaveShot(shot, "small-screen.png");
-  const QRect window(*placed, w.picture.size());
-  EXPECT_TRUE(ScreenRect().contains(window));
+  ASSERT_TRUE(WaitFor([&] { return DeviceShownAt(shot = Grab(), device, placed); }, 20000))
+      << "the window is not at " << placed.x() << ", " << placed.y();
+  // The frame may show before the exit button is drawn over it.
+  EXPECT_TRUE(WaitFor([&] { return ExitButtonShownAt(Grab(), device, placed); }, 20000))
+      << "the exit button is not on screen";
 
-  // The view draws its photo at the same scale, the background around it.
-  const QRect view = w.Scaled(QRect(105, 81, 992, 682)).translated(*placed);
-  QRect photo(QPoint(), w.Scaled(QSize(400, 300)));
-  photo.moveCenter(view.center());
-  EXPECT_TRUE(WaitFor([&] { return WholePhoto(shot = Grab(photo), photo.adjusted(2, 2, -2, -2)) == kRed; }, 30000))
-      << "no photo at " << scale << " of its size in the middle of the view";
-  for (QPoint corner : {view.topLeft() + QPoint(8, 8), view.bottomRight() - QPoint(8, 8)}) {
-    const QRect area(corner - QPoint(4, 4), QSize(8, 8));
-    EXPECT_TRUE(AllNear(Grab(area), area, kBlue)) << "no background at " << corner.x() << "," << corner.y();
-  }
-
-  // The exit button, where it is drawn, asks; No keeps the program.
-  ClickForWindow(w.Scaled(kExitButton).translated(*placed).center());
-  Keys({"Escape"});
-  ASSERT_TRUE(WaitFor([&] { return VisibleWindowsOf(program.processId()) == 1; }, 20000)) << "the question stayed";
-  EXPECT_EQ(program.state(), QProcess::Running);
-
-  // Full screen covers the whole screen and comes back to the scaled window.
-  Xdotool({"mousemove", "0", "0"});
-  Keys({"F11"});
-  ASSERT_TRUE(WaitFor([&] { return CornersAre(kBlack); }, 20000)) << "F11 did not go full screen";
-  SaveShot(Grab(), "small-screen-full.png");
-  Keys({"Escape"});
-  ASSERT_TRUE(WaitFor([&] { return ScaledDeviceShownAt(shot = Grab(), w, *placed); }, 20000))
-      << "the scaled window did not come back from full screen";
-
-  // Press on the top of the frame, drag up and left in small steps, let go.
-  const QPoint grip = *placed + w.Scaled(QRect(600, 30, 1, 1)).topLeft();
+  // Press on the top of the frame, drag by (100, 60) in small steps, let go.
+  const QPoint grip = placed + QPoint(600, 30);
   Xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
   for (int step = 1; step <= 10; ++step) {
-    const QPoint at = grip + QPoint(-5, -3) * step;
+    const QPoint at = grip + QPoint(10, 6) * step;
     Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
     Wait(30);
   }
   Xdotool({"mouseup", "1"});
-  const QPoint moved = *placed + QPoint(-50, -30);
-  auto shownNear = [&](QPoint at) {
-    shot = Grab();
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (ScaledDeviceShownAt(shot, w, at + QPoint(dx, dy))) return true;
-      }
-    }
-    return false;
-  };
-  EXPECT_TRUE(WaitFor([&] { return shownNear(moved); }, 20000)) << "the window did not follow the drag";
+  const QPoint moved = placed + QPoint(100, 60);
+  EXPECT_TRUE(WaitFor([&] { return DeviceShownAt(shot = Grab(), device, moved); }, 20000))
+      << "the window did not follow the drag";
+  Xdotool({"mousemove", "0", "0"});
+  const QRect photo = TLayout(QSize(1200, 850)).PhotoInWindow({400, 300}).translated(moved);
+  EXPECT_TRUE(WaitFor([&] { return WholePhoto(Grab(photo), photo).isValid(); }, 30000))
+      << "no photo in the moved window";
 }
 
 // A screenshot of `area` of the desktop, which may lie on any screen.
