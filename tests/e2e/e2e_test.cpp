@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "wait_for.h"
+#include "x11_monitors.h"
 #include "x11_root.h"
 
 namespace {
@@ -641,6 +642,18 @@ bool CornersOf(const QRect& screen, QColor colour) {
   return true;
 }
 
+// Gives the keyboard to the program's main window, wherever the pointer is
+// (without a window manager the keys go to the window under the pointer).
+void FocusWindowOf(qint64 pid) {
+  QProcess search;
+  search.start(QStringLiteral("xdotool"),
+               {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "^TVantrel - Demo$"});
+  ASSERT_TRUE(search.waitForFinished(20000));
+  const QStringList windows = QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(windows.size(), 1) << "not one main window";
+  Xdotool({"windowfocus", "--sync", windows.first()});
+}
+
 // On two screens joined side by side, --screen 2 opens the window in the
 // middle of the second screen; full screen covers the screen the window is
 // on, and after a drag onto the first screen, that one.
@@ -665,6 +678,7 @@ TEST_F(Slideshow, TwoScreensOpenAndGoFullScreenWhereTheWindowIs) {
   EXPECT_TRUE(CornersOf(first, kRootColour)) << "the first screen is not left alone";
 
   Xdotool({"mousemove", QString::number(first.center().x()), QString::number(first.center().y())});
+  FocusWindowOf(program.processId());
   Keys({"F11"});
   ASSERT_TRUE(WaitFor([&] { return CornersOf(second, kBlack); }, 20000)) << "full screen is not on the second screen";
   EXPECT_TRUE(CornersOf(first, kRootColour)) << "full screen reached the first screen";
@@ -687,6 +701,7 @@ TEST_F(Slideshow, TwoScreensOpenAndGoFullScreenWhereTheWindowIs) {
   ASSERT_TRUE(WaitFor([&] { return DeviceShownAt(GrabDesktop(first), device, moved); }, 20000))
       << "the window did not follow the drag to the first screen";
   Xdotool({"mousemove", QString::number(second.center().x()), QString::number(second.center().y())});
+  FocusWindowOf(program.processId());
   Keys({"F11"});
   ASSERT_TRUE(WaitFor([&] { return CornersOf(first, kBlack); }, 20000)) << "full screen is not on the first screen";
   EXPECT_TRUE(CornersOf(second, kRootColour)) << "full screen reached the second screen";
@@ -694,7 +709,26 @@ TEST_F(Slideshow, TwoScreensOpenAndGoFullScreenWhereTheWindowIs) {
 
 }  // namespace
 
+// Splits the X server's screen into `count` screens side by side, as asked by
+// --monitors=N, before the toolkit reads them; the connection is kept for the
+// run, so that the server does not reset and forget them in between.
+std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> SplitScreenIfAsked(int argc, char** argv) {
+  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(nullptr, xcb_disconnect);
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith("--monitors=")) continue;
+    connection.reset(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(connection.get()) ||
+        !test_support::SplitScreenIntoMonitors(connection.get(), argument.section('=', 1).toInt())) {
+      std::fprintf(stderr, "the X server's screen could not be split: %s\n", argv[i]);
+      std::exit(1);
+    }
+  }
+  return connection;
+}
+
 int main(int argc, char** argv) {
+  const auto splitting = SplitScreenIfAsked(argc, argv);
   QGuiApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QProcess> windowManager;
