@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>app::PhotoFolder</name>
+    <message>
+        <source>无法读取文件夹：%1</source>
+        <translation>Folder cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>找不到文件夹：%1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+    <message>
+        <source>不是文件夹：%1</source>
+        <translation>Not a folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::PictureError</name>
+    <message>
+        <source>文件提前结束（不完整）</source>
+        <translation>file ends too early (truncated)</translation>
+    </message>
+    <message>
+        <source>文件在图像数据之前就结束了</source>
+        <translation>file ends before its picture data</translation>
+    </message>
+    <message>
+        <source>空文件</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>解码停滞</source>
+        <translation>decoding stalled</translation>
+    </message>
+    <message>
+        <source>没有解码器</source>
+        <translation>no decoder</translation>
+    </message>
+    <message>
+        <source>无法解码</source>
+        <translation>cannot be decoded</translation>
+    </message>
+    <message>
+        <source>是文件夹</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>是管道，不是图片文件</source>
+        <translation>is a pipe, not a picture file</translation>
+    </message>
+    <message>
+        <source>是套接字，不是图片文件</source>
+        <translation>is a socket, not a picture file</translation>
+    </message>
+    <message>
+        <source>是设备，不是图片文件</source>
+        <translation>is a device, not a picture file</translation>
+    </message>
+    <message>
+        <source>PNG 行布局异常</source>
+        <translation>unexpected PNG row layout</translation>
+    </message>
+    <message>
+        <source>无法打开：%1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>未知的图片类型“%1”</source>
+        <translation>unknown picture type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>不是可读的 %1 文件</source>
+        <translation>not a readable %1 file</translation>
+    </message>
+    <message>
+        <source>不是 PNG 文件（开头为 %1）</source>
+        <translation>not a PNG file (starts with %1)</translation>
+    </message>
+    <message>
+        <source>不是 JPEG 文件（开头为 %1）</source>
+        <translation>not a JPEG file (starts with %1)</translation>
+    </message>
+    <message>
+        <source>图片 %1 没有像素</source>
+        <translation>picture %1 has no pixels</translation>
+    </message>
+    <message>
+        <source>图片 %1 超过最大边长 %2 像素</source>
+        <translation>picture %1 exceeds the largest side of %2 pixels</translation>
+    </message>
+    <message>
+        <source>图片 %1 超过 %2 百万像素的上限</source>
+        <translation>picture %1 exceeds the limit of %2 megapixels</translation>
+    </message>
+    <message>
+        <source>文件大小 %1 字节，超过任何可接受尺寸的图片</source>
+        <translation>file of %1 bytes is larger than any picture of the accepted size</translation>
+    </message>
+    <message>
+        <source>不支持的 JPEG 颜色空间（%1 个分量）</source>
+        <translation>unsupported JPEG colour space with %1 components</translation>
+    </message>
+    <message>
+        <source>%1 次扫描，对这个大小的图片来说太多</source>
+        <translation>%1 scans are too many for a picture of this size</translation>
+    </message>
+</context>
+<context>
+    <name>app::ProgramFiles</name>
+    <message>
+        <source>无法把示例照片 %1 复制到 %2</source>
+        <translation>Cannot copy the demonstration photo %1 to %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 中创建文件夹：%2</source>
+        <translation>Cannot create a folder in %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建相册 %1</source>
+        <translation>Cannot create the album %1</translation>
+    </message>
+</context>
+<context>
     <name>app::TAlbumCopyJob</name>
     <message>
         <source>正在复制照片...</source>
@@ -148,6 +281,13 @@ Photos: %2, length: %3 s</translation>
     <message>
         <source>速度</source>
         <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>app::TJpgFolderCopy</name>
+    <message>
+        <source>无法打开文件夹：%1</source>
+        <translation>Cannot open folder: %1</translation>
     </message>
 </context>
 <context>
@@ -389,6 +529,12 @@ Kept photos of the same names that were changed or replaced: %1</translation>
     <message>
         <source>%1 秒</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
     <message numerus="yes">
         <source>%n 个文件未显示</source>

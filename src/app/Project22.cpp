@@ -10,6 +10,7 @@
 #include "app/Uphoto.h"
 #include "app/command_line.h"
 #include "app/console.h"
+#include "app/error_text.h"
 #include "app/program_files.h"
 #include "app/qt_dialogs.h"
 #include "app/resources_init.h"
@@ -60,9 +61,19 @@ int main(int argc, char** argv) {
   QApplication application(toolkitArgc, toolkitArgv.data());
   QApplication::setApplicationName(QStringLiteral("Project22"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
+  if (line.Screen && *line.Screen >= QGuiApplication::screens().size()) {
+    std::fprintf(stderr, "%s\n",
+                 app::PrintableLine(app::NoSuchScreenError(QString::fromLocal8Bit(argv[0]), *line.Screen,
+                                                           QGuiApplication::screens().size()))
+                     .toLocal8Bit()
+                     .constData());
+    return app::kBadCommandLineStatus;
+  }
   app::InitResources();
   QTranslator english;
   app::InstallTranslation(application, english, QLocale::system());
+  QTranslator toolkitChinese;
+  app::InstallToolkitTranslation(application, toolkitChinese, QLocale::system());
 
   const app::TSettingsStore store(app::TSettingsStore::DefaultFile());
   app::TSettingsStore::TLoaded remembered;
@@ -82,7 +93,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // The window still opens; it reports the missing album when it lists it.
     dialogs.Message(nullptr, {QCoreApplication::applicationName(),
-                              QString::fromUtf8(error.what()),
+                              app::ErrorText(error),
                               app::TMessageIcon::Error,
                               {app::TMessageButton::Ok}});
   }
@@ -95,6 +106,7 @@ int main(int argc, char** argv) {
   setup.Dialogs = &dialogs;
   setup.Start = app::Overridden(remembered.Settings, line.Settings);
   setup.Recursive = line.Recursive;
+  setup.Screen = line.Screen;
   app::TPhotosform Photosform(setup);
   Photosform.show();
   const int status = application.exec();

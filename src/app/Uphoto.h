@@ -5,9 +5,11 @@
 #include <QWidget>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "app/cursor_display.h"
 #include "app/dialogs.h"
+#include "app/error_text.h"
 #include "app/jpg_folder_copy.h"
 #include "app/mpris_service.h"
 #include "app/music_player.h"
@@ -33,6 +35,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 class QSlider;
 class QTabWidget;
 class QTimer;
@@ -64,6 +67,7 @@ struct TFormSetup {
   QStringList Arguments;  // command-line arguments after the program's name
   TDialogs* Dialogs = nullptr;
   TStartSettings Start;  // remembered settings and command-line options, applied after FormCreate
+  std::optional<int> Screen;  // the screen to open on, from 0; else the one of the remembered position
   bool Recursive = false;  // play the photos of sub-folders too
   TPhotoPreload::TDecoder Decoder;  // how photos are decoded ahead; platform::DecodePicture when empty
 };
@@ -174,6 +178,7 @@ class TPhotosform : public QWidget, public TShowCommands {
   void N2Click(QObject* Sender);
   // video export, in Uphoto_export.cpp
   void N3Click(QObject* Sender);
+  std::optional<video_export::ExportSettings> AskExportSettings();
   // The export settings that match the panel: the folder playing, the display
   // interval, the transition time of one step every Delay, the style order.
   video_export::ExportSettings ExportProposal() const;
@@ -285,6 +290,7 @@ class TPhotosform : public QWidget, public TShowCommands {
 
   // full screen, in Uphoto_fullscreen.cpp
   void SetVantrelShowHint(bool show);
+  QScreen* WindowScreen() const;
 
   // settings panel helpers, in Uphoto_panel.cpp
   void SetAutoPlayControlsEnabled(bool enabled);
@@ -334,7 +340,7 @@ class TPhotosform : public QWidget, public TShowCommands {
     try {
       handler();
     } catch (const std::exception& error) {
-      ShowError(QString::fromUtf8(error.what()));
+      ShowError(ErrorText(error));
     }
   }
   void ShowError(const QString& text);

@@ -325,7 +325,9 @@ void TPhotosform::ConnectHandlers() {
 void TPhotosform::PlaceOnScreen() {
   // A frameless window is not placed by the window manager: centre it here,
   // keeping its top edge and the exit button on screens smaller than it.
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const QScreen* screen =
+      setup_.Screen && *setup_.Screen < screens.size() ? screens.at(*setup_.Screen) : QGuiApplication::primaryScreen();
   if (!screen) return;
   move(PlaceWindow(size(), screen->availableGeometry(), SpeedButton1->geometry()));
 }

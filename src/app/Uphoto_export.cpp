@@ -37,12 +37,28 @@ video_export::ExportSettings TPhotosform::ExportProposal() const {
   return s;
 }
 
+// The export dialog, asked again with the same choices while the user does
+// not want an existing file replaced.
+std::optional<video_export::ExportSettings> TPhotosform::AskExportSettings() {
+  std::optional<video_export::ExportSettings> settings = dialogs_.ExportVideo(this, ExportProposal());
+  while (settings && QFileInfo::exists(QString::fromStdString(settings->output.string()))) {
+    const TMessageButton answer =
+        dialogs_.Message(this, {tr("导出视频"),
+                                tr("%1 已存在。\n要替换它吗？").arg(QString::fromStdString(settings->output.string())),
+                                TMessageIcon::Warning,
+                                {TMessageButton::Yes, TMessageButton::No}});
+    if (answer == TMessageButton::Yes) break;
+    settings = dialogs_.ExportVideo(this, *settings);
+  }
+  return settings;
+}
+
 void TPhotosform::N3Click(QObject*) {
   if (exportJob_ != nullptr) {  // one export at a time: bring its progress forward
     if (QProgressDialog* progress = exportJob_->Progress()) progress->raise();
     return;
   }
-  const std::optional<video_export::ExportSettings> settings = dialogs_.ExportVideo(this, ExportProposal());
+  const std::optional<video_export::ExportSettings> settings = AskExportSettings();
   if (!settings) return;
   N3->setEnabled(false);
   exportJob_ = new TExportVideoJob(this, *settings, [this](const QString& text, bool written) {

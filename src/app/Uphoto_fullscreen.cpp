@@ -1,4 +1,4 @@
-// Full screen: the view leaves the device frame and covers the primary screen
+// Full screen: the view leaves the device frame and covers the screen the window is on
 // above other windows, without background picture, frame, hint or pointer.
 #include <QComboBox>
 #include <QFrame>
@@ -13,6 +13,21 @@
 #include "view/vantrel.h"
 
 namespace app {
+
+// The screen that holds most of the window: where a person sees it.
+QScreen* TPhotosform::WindowScreen() const {
+  QScreen* most = QGuiApplication::primaryScreen();
+  qint64 mostArea = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect shared = screen->geometry() & frameGeometry();
+    const qint64 area = qint64(shared.width()) * shared.height();
+    if (area > mostArea) {
+      most = screen;
+      mostArea = area;
+    }
+  }
+  return most;
+}
 
 bool TPhotosform::IsFullScreen() const { return Vantrel->Align() == view::alNone; }
 
@@ -32,7 +47,7 @@ void TPhotosform::SetFullScreen(bool Active) {
     // through the window's key preview and it goes with the window. It is
     // placed by us alone: a window manager that framed it would, on letting
     // it go again, move and size it back to its frame inside Panel1.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = WindowScreen()->geometry();
     Vantrel->setParent(
         Panel1, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
     Vantrel->setGeometry(screen);

@@ -13,6 +13,7 @@
 #include "app/Uphoto.h"
 #include "app/color_conversion.h"
 #include "app/console.h"
+#include "app/error_text.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
 #include "app/window_placement.h"
@@ -41,7 +42,7 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
       Vantrel->BgPicture().LoadFromFile(QFile::encodeName(*s.BackgroundPicture).toStdString());
       settings_.Set(&TStartSettings::BackgroundPicture, *s.BackgroundPicture);
     } catch (const std::exception& error) {
-      PrintProblem(QStringLiteral("the remembered background picture is not used: ") + QString::fromUtf8(error.what()));
+      PrintProblem(QStringLiteral("the remembered background picture is not used: ") + ErrorText(error));
     }
   }
   if (s.FrameWidth) udFrameWidth->SetPosition(*s.FrameWidth);
@@ -51,7 +52,8 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
   if (s.PanZoomPercent) settings_.Set(&TStartSettings::PanZoomPercent, *s.PanZoomPercent);
   if (s.PanZoomSpeed) settings_.Set(&TStartSettings::PanZoomSpeed, *s.PanZoomSpeed);
   PanZoomChanged();
-  if (s.WindowPosition) MoveIfOnScreen(*s.WindowPosition);
+  // A screen chosen on the command line counts more than the place remembered.
+  if (s.WindowPosition && !setup_.Screen) MoveIfOnScreen(*s.WindowPosition);
   if (s.Music) settings_.Set(&TStartSettings::Music, *s.Music);
   if (s.MusicShuffle) settings_.Set(&TStartSettings::MusicShuffle, *s.MusicShuffle);
   if (s.MusicVolume) settings_.Set(&TStartSettings::MusicVolume, *s.MusicVolume);

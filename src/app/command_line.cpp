@@ -16,6 +16,9 @@ const char* const kToolkitValueOptions[] = {
     "stylesheet", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "session"};
 const char* const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// More screens than a desktop joins.
+constexpr int kMaxScreens = 64;
+
 QString Program(const QStringList& arguments) {
   return arguments.isEmpty() ? QStringLiteral("Project22") : arguments.constFirst().section(u'/', -1);
 }
@@ -71,6 +74,10 @@ struct TOptions {
                                    QStringLiteral("Share of the pan and zoom range crossed while a photo is shown, 20 "
                                                   "to 100 per cent (100)."),
                                    QStringLiteral("PERCENT")};
+  QCommandLineOption screen{QStringLiteral("screen"),
+                            QStringLiteral("Open the window on screen N, 1 the primary screen; full screen goes to "
+                                           "the screen the window is on."),
+                            QStringLiteral("N")};
   QCommandLineOption resetSettings{QStringLiteral("reset-settings"),
                                    QStringLiteral("Forget the remembered settings and start with the defaults.")};
 };
@@ -146,6 +153,14 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
       return QStringLiteral("--ken-burns-speed: '%1' is not a whole number of per cent from 20 to 100")
           .arg(parser.value(o.kenBurnsSpeed));
   }
+  if (parser.isSet(o.screen)) {
+    const std::optional<int> screen = WholeNumber(parser.value(o.screen), 1, kMaxScreens);
+    if (!screen)
+      return QStringLiteral("--screen: '%1' is not a screen number from 1 to %2")
+          .arg(parser.value(o.screen))
+          .arg(kMaxScreens);
+    result.Screen = *screen - 1;
+  }
   result.Recursive = parser.isSet(o.recursive);
   result.ResetSettings = parser.isSet(o.resetSettings);
   return {};
@@ -175,8 +190,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
   for (const QCommandLineOption* option :
-       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.recursive, &o.music,
-        &o.kenBurns, &o.kenBurnsZoom, &o.kenBurnsSpeed, &o.resetSettings}) {
+       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.recursive, &o.screen,
+        &o.music, &o.kenBurns, &o.kenBurnsZoom, &o.kenBurnsSpeed, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);
@@ -210,6 +225,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   result.Arguments = parser.positionalArguments();
   result.ToolkitArguments = ToolkitArguments(parser, arguments.isEmpty() ? QString() : arguments.constFirst());
   return result;
+}
+
+QString NoSuchScreenError(const QString& program, int screen, qsizetype count) {
+  return QStringLiteral("%1: --screen: there is no screen %2 (the display has %3)")
+      .arg(Program({program}))
+      .arg(screen + 1)
+      .arg(count);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <chrono>
 
+#include "app/error_text.h"
 #include "export/export_error.h"
 #include "export/slideshow_export.h"
 #include "platform/raster/random.h"
@@ -74,7 +75,7 @@ void TExportVideoJob::Run(std::stop_token stop) {
   } catch (const video_export::ExportCancelled&) {
     // Nothing to say: the user asked for it, and nothing was written.
   } catch (const std::exception& e) {
-    text = tr("导出视频失败：%1").arg(QString::fromUtf8(e.what()));
+    text = tr("导出视频失败：%1").arg(ErrorText(e));
   }
   QMetaObject::invokeMethod(
       this, [this, text, written] { Finish(text, written); }, Qt::QueuedConnection);

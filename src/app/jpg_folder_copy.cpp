@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -31,7 +32,9 @@ std::vector<QByteArray> MatchingNames(int folder) {
   DIR* opened = listed >= 0 ? ::fdopendir(listed) : nullptr;
   if (!opened) {
     if (listed >= 0) ::close(listed);
-    throw std::runtime_error(std::string("Cannot open folder: ") + std::strerror(errno));
+    throw std::runtime_error(QCoreApplication::translate("app::TJpgFolderCopy", "无法打开文件夹：%1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                                 .toStdString());
   }
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(opened, ::closedir);
   std::vector<QByteArray> names;
@@ -107,7 +110,10 @@ TCopyReport TJpgFolderCopy::Copy(const QString& source, const QString& destinati
   progress_ = progress;
   const QByteArray sourceBytes = QFile::encodeName(source);
   const TFolder from(::open(sourceBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), 0);
-  if (from.fd < 0) throw std::runtime_error("Cannot open folder: " + sourceBytes.toStdString());
+  if (from.fd < 0) {
+    throw std::runtime_error(
+        QCoreApplication::translate("app::TJpgFolderCopy", "无法打开文件夹：%1").arg(source).toStdString());
+  }
   const std::vector<QByteArray> names = MatchingNames(from.fd);
   if (names.empty()) return report_;
   // The album itself may be reached through links (the user's choice);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +45,12 @@ std::optional<QStringList> ListRegularFiles(const QString& folder, bool (*wanted
   return names;
 }
 
+std::runtime_error FolderError(const QString& text, const QString& folder) {
+  return std::runtime_error(text.arg(folder).toStdString());
+}
+
+QString UnreadableFolderText() { return QCoreApplication::translate("app::PhotoFolder", "无法读取文件夹：%1"); }
+
 bool Readable(const std::string& name) { return platform::IsReadablePictureName(name); }
 bool Unreadable(const std::string& name) { return !platform::IsReadablePictureName(name); }
 
@@ -51,13 +58,11 @@ bool Unreadable(const std::string& name) { return !platform::IsReadablePictureNa
 
 QStringList ListPictureNames(const QString& folder) {
   const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
-  if (!info.exists()) throw std::runtime_error(("Folder not found: " + folder).toStdString());
-  if (!info.isDir()) throw std::runtime_error(("Not a folder: " + folder).toStdString());
-  if (!info.isReadable() || !info.isExecutable()) {
-    throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
-  }
+  if (!info.exists()) throw FolderError(QCoreApplication::translate("app::PhotoFolder", "找不到文件夹：%1"), folder);
+  if (!info.isDir()) throw FolderError(QCoreApplication::translate("app::PhotoFolder", "不是文件夹：%1"), folder);
+  if (!info.isReadable() || !info.isExecutable()) throw FolderError(UnreadableFolderText(), folder);
   std::optional<QStringList> names = ListRegularFiles(folder, Readable);
-  if (!names) throw std::runtime_error(("Folder cannot be read: " + folder).toStdString());
+  if (!names) throw FolderError(UnreadableFolderText(), folder);
   return *std::move(names);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "app/error_text.h"
 #include "platform/picture_decoder.h"
 
 namespace app {
@@ -29,7 +30,7 @@ void TPhotoPreload::Start(const QString& name, const std::filesystem::path& file
     try {
       decoded.graphic = decoder(file, cover);
     } catch (const std::exception& error) {
-      decoded.error = QString::fromUtf8(error.what());
+      decoded.error = ErrorText(error);
     }
     promise.set_value(std::move(decoded));
     if (ready) ready();

@@ -1,5 +1,6 @@
 #include "app/program_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +38,9 @@ void CopyDemonstrationPhotos(const QString& from, const QString& to) {
   for (int number = 1001; number <= 1009; ++number) {
     const QString name = QStringLiteral("%1.jpg").arg(number);
     if (!QFile::copy(JoinPath(from, name), JoinPath(to, name))) {
-      throw std::runtime_error(
-          ("Cannot copy the demonstration photo " + JoinPath(from, name) + " to " + to).toStdString());
+      throw std::runtime_error(QCoreApplication::translate("app::ProgramFiles", "无法把示例照片 %1 复制到 %2")
+                                   .arg(JoinPath(from, name), to)
+                                   .toStdString());
     }
   }
 }
@@ -55,12 +57,14 @@ void MakeUserAlbumOnFirstStart(const TProgramFiles& files) {
   if (!files.Installed) return;
   if (QFileInfo(FindFolderIgnoringCase(files.AlbumHome, kAlbumName)).isDir()) return;
   if (!QDir().mkpath(files.AlbumHome)) {
-    throw std::runtime_error(("Cannot create the folder " + files.AlbumHome).toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("app::ProgramFiles", "无法创建文件夹 %1").arg(files.AlbumHome).toStdString());
   }
   QTemporaryDir staging(JoinPath(files.AlbumHome, QStringLiteral(".Photos-XXXXXX")));
   if (!staging.isValid()) {
-    throw std::runtime_error(
-        ("Cannot create a folder in " + files.AlbumHome + ": " + staging.errorString()).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("app::ProgramFiles", "无法在 %1 中创建文件夹：%2")
+                                 .arg(files.AlbumHome, staging.errorString())
+                                 .toStdString());
   }
   CopyDemonstrationPhotos(FindFolderIgnoringCase(files.DataDir, kAlbumName), staging.path());
   const QString album = JoinPath(files.AlbumHome, kAlbumName);
@@ -69,7 +73,10 @@ void MakeUserAlbumOnFirstStart(const TProgramFiles& files) {
     return;
   }
   // Another copy of the program starting at the same moment may have made it.
-  if (!QFileInfo(album).isDir()) throw std::runtime_error(("Cannot create the album " + album).toStdString());
+  if (!QFileInfo(album).isDir()) {
+    throw std::runtime_error(
+        QCoreApplication::translate("app::ProgramFiles", "无法创建相册 %1").arg(album).toStdString());
+  }
 }
 
 }  // namespace app

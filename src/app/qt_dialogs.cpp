@@ -4,10 +4,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include "app/export_video_dialog.h"
@@ -50,6 +55,22 @@ void CentreOnOwnerScreen(QDialog& dialog, QWidget* owner) {
   dialog.move(frame.topLeft());
 }
 
+// A window manager writes the title in the frame beside its buttons and cuts
+// what does not fit: a short question under a long title ("Leave the
+// album?" under "A friendly reminder") would lose the title's middle. The
+// box is made wide enough for the title and room for the frame's buttons.
+void KeepTitleWhole(QMessageBox& box) {
+  constexpr int kFrameButtonsRoom = 160;  // icon, and iconify, maximise, close at about 30 pixels each
+  QFont titleFont = box.font();  // frames write titles in bold, often larger
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kFrameButtonsRoom;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 TMessageButton TQtDialogs::Message(QWidget* owner, const TMessage& message) {
@@ -60,6 +81,7 @@ TMessageButton TQtDialogs::Message(QWidget* owner, const TMessage& message) {
   box.setTextFormat(Qt::PlainText);
   std::vector<std::pair<QAbstractButton*, TMessageButton>> buttons;
   for (TMessageButton button : message.Buttons) buttons.emplace_back(box.addButton(ToQt(button)), button);
+  KeepTitleWhole(box);
   box.exec();
   for (const auto& [widget, button] : buttons) {
     if (box.clickedButton() == widget) return button;
@@ -102,6 +124,21 @@ std::optional<video_export::ExportSettings> TQtDialogs::ExportVideo(QWidget* own
   return dialog.Settings();
 }
 
-void TQtDialogs::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+// Through xdg-open where there is one, with its output thrown away: where no
+// browser is installed it and the programs it tries write screenfuls of
+// errors, which are not the user's business when the window closes.
+void TQtDialogs::OpenUrl(const QUrl& url) {
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    QDesktopServices::openUrl(url);
+    return;
+  }
+  QProcess process;
+  process.setProgram(opener);
+  process.setArguments({url.toString(QUrl::FullyEncoded)});
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.startDetached();
+}
 
 }  // namespace app

@@ -20,13 +20,16 @@ namespace {
 // Wakes the window thread for one posted item.
 const QEvent::Type kPostedEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// The primary screen in device pixels: the largest area the view is shown on
-// (full screen), so photos need not be decoded larger than that.
-raster::Size PrimaryScreenPixels() {
-  const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-  if (!screen) return {};
-  const QSize size = screen->geometry().size() * screen->devicePixelRatio();
-  return {size.width(), size.height()};
+// The largest screen in device pixels: the largest area the view is shown on
+// (full screen on any screen), so photos need not be decoded larger than that.
+raster::Size LargestScreenPixels() {
+  if (!qGuiApp) return {};
+  QSize largest;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    largest = largest.expandedTo(screen->geometry().size() * screen->devicePixelRatio());
+  }
+  if (largest.isEmpty()) return {};
+  return {largest.width(), largest.height()};
 }
 
 // How often a fading note is repainted.
@@ -60,7 +63,7 @@ TVantrel::TVantrel(QWidget* parent) : QWidget(parent), nativeDrawing_(X11Connect
   noteTimer_->setInterval(kNoteFadeStepMs);
   connect(noteTimer_, &QTimer::timeout, this, &TVantrel::FadeNote);
   resize(100, 100);
-  Picture().SetLoadCover(PrimaryScreenPixels());
+  Picture().SetLoadCover(LargestScreenPixels());
 }
 
 TVantrel::~TVantrel() {

@@ -46,6 +46,9 @@ TEST(CommandLine, OptionsSetTheirSettings) {
   EXPECT_TRUE(line.Recursive);
   EXPECT_TRUE(line.ResetSettings);
   EXPECT_EQ(line.Arguments, QStringList{"album"});
+  EXPECT_EQ(line.Screen, std::nullopt);
+  EXPECT_EQ(Parse({"--screen", "1"}).Screen, 0);
+  EXPECT_EQ(Parse({"--screen=3"}).Screen, 2);
 
   const struct {
     QStringList options;
@@ -98,6 +101,9 @@ const struct {
     {{"--transition-ms", "4"}, "--transition-ms: '4'"},
     {{"--transition-ms", "1001"}, "--transition-ms: '1001'"},
     {{"--transition-ms", "2e2"}, "--transition-ms: '2e2'"},
+    {{"--screen", "0"}, "--screen: '0'"},
+    {{"--screen", "-1"}, "--screen: '-1'"},
+    {{"--screen", "two"}, "--screen: 'two'"},
     {{"--speed", "3"}, "'speed'"},
 };
 
@@ -152,7 +158,7 @@ TEST(Program, HelpPrintsEveryOptionAndExitsZero) {
   const TRun run = RunProgram({"--help"});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   for (const char* option : {"--help", "--version", "--fullscreen", "--interval <SECONDS>", "--style <N>",
-                             "--order <catalogue|random|fixed>", "--transition-ms <MS>", "--recursive",
+                             "--order <catalogue|random|fixed>", "--transition-ms <MS>", "--recursive", "--screen <N>",
                              "--reset-settings", "FOLDER", "PHOTO"}) {
     EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << option;
   }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
@@ -120,6 +121,42 @@ TEST_F(ExportVideo, AnExportLeavesTheShowsRandomSequenceAlone) {
   ASSERT_TRUE(WaitUntil([&] { return !dialogs.MessageTexts().isEmpty(); }, 60000));
   ASSERT_TRUE(dialogs.MessageTexts().last().startsWith("视频已导出：")) << dialogs.MessageTexts().last().toStdString();
   EXPECT_EQ(raster::RandSeed.load(), before);
+}
+
+// A file already there is replaced only when the user says so: No brings the
+// dialog back with the same choices and writes nothing, Yes replaces it.
+TEST_F(ExportVideo, AnExistingFileIsReplacedOnlyAfterAsking) {
+  Open();
+  const QString path = out_.filePath("show.mkv");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an older video");
+  old.close();
+
+  AnswerTiny("show.mkv");  // the dialog brought back is cancelled
+  dialogs.MessageAnswers = {app::TMessageButton::No};
+  form->N3->trigger();
+  const auto asked = dialogs.CallsOf(TDialogCall::Message);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked.at(0).text.contains(path)) << asked.at(0).text.toStdString();
+  EXPECT_EQ(asked.at(0).buttons, (std::vector{app::TMessageButton::Yes, app::TMessageButton::No}));
+  ASSERT_EQ(dialogs.ExportProposals.size(), 2u);
+  EXPECT_EQ(dialogs.ExportProposals.at(1).output, path.toStdString());
+  EXPECT_EQ(dialogs.ExportProposals.at(1).width, 64);
+  EXPECT_TRUE(form->N3->isEnabled()) << "an export started";
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "an older video");
+  old.close();
+
+  dialogs.Forget();
+  AnswerTiny("show.mkv");
+  dialogs.MessageAnswers = {app::TMessageButton::Yes};
+  form->N3->trigger();
+  ASSERT_TRUE(WaitUntil([&] { return dialogs.MessageTexts().size() == 2; }, 60000));
+  EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("视频已导出：")) << dialogs.MessageTexts().last().toStdString();
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_NE(old.read(14), "an older video");
+  EXPECT_GT(old.size(), 100);
 }
 
 TEST_F(ExportVideo, CancelStopsAndLeavesNothing) {

@@ -82,6 +82,18 @@ bool GoesThroughTranslation(const QList<Literal>& literals, qsizetype index) {
              .hasMatch();
 }
 
+// Whether a literal with words in it starts a message a person is shown
+// without passing the translation: an error thrown by the interface's code
+// (its message reaches an error box) or a text given to the window's error
+// and message boxes.
+bool BuildsAShownMessageOutsideTheTranslation(const Literal& literal) {
+  static const QRegularExpression shown(
+      QStringLiteral("\\b(runtime_error|invalid_argument|logic_error|ShowError|ShowMessage|ReportErrorLater)\\s*\\(\\s*"
+                     "(\\(\\s*)*((std::string|QString|QStringLiteral|QString::fromUtf8|QLatin1String)\\s*\\(\\s*)?$"));
+  static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}|[\\x{4e00}-\\x{9fff}]"));
+  return shown.match(literal.codeBefore).hasMatch() && literal.text.contains(words);
+}
+
 QStringList SourceFiles() {
   QStringList files;
   QDirIterator it(QStringLiteral(VANTREL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -126,6 +138,37 @@ TEST(TranslationCoverage, EveryChineseTextOfTheProgramGoesThroughTheTranslation)
     }
   }
   EXPECT_GT(chinese, 40);
+}
+
+TEST(TranslationCoverage, MessagesBuiltOutsideTheTranslationAreFound) {
+  const QList<Literal> found =
+      StringLiterals(QStringLiteral("throw std::runtime_error((\"Not a folder: \" + folder).toStdString());\n"
+                                    "throw std::runtime_error(std::string(\"Cannot open: \") + e);\n"
+                                    "ShowError(QStringLiteral(\"文件不存在\"));\n"
+                                    "throw std::runtime_error(tr(\"不是文件夹：%1\").arg(f).toStdString());\n"
+                                    "ShowMessage(CopyMessage(report));  x = \"not shown\";\n"
+                                    "throw std::runtime_error(QString(\"%1: %2\").arg(a, b).toStdString());"));
+  QStringList flagged;
+  for (const Literal& l : found) {
+    if (BuildsAShownMessageOutsideTheTranslation(l)) flagged << l.text;
+  }
+  EXPECT_EQ(flagged, (QStringList{"Not a folder: ", "Cannot open: ", "文件不存在"}));
+}
+
+// The interface's own messages (its errors and message boxes) are all built
+// from the translation, so that each shows in the interface's language.
+TEST(TranslationCoverage, ShownMessagesOfTheInterfaceGoThroughTheTranslation) {
+  int checked = 0;
+  for (const QString& path : SourceFiles()) {
+    if (!path.contains(QStringLiteral("/src/app/"))) continue;
+    ++checked;
+    for (const Literal& literal : StringLiterals(ReadText(path))) {
+      EXPECT_FALSE(BuildsAShownMessageOutsideTheTranslation(literal))
+          << QDir(QStringLiteral(VANTREL_SOURCE_DIR)).relativeFilePath(path).toStdString() << ':' << literal.line
+          << ": \"" << literal.text.toStdString() << "\" is shown without the translation";
+    }
+  }
+  EXPECT_GT(checked, 20);
 }
 
 // The (context, text) pairs of a translation source and whether any lacks its translation.

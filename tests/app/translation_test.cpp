@@ -2,18 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
 
+#include "app/error_text.h"
 #include "app/export_video_dialog.h"
 #include "app/translation.h"
 #include "app_fixture.h"
@@ -183,6 +187,93 @@ TEST_F(TranslatedWindow, AlbumAndExportTextsFollowTheLocale) {
     form.reset();
     QCoreApplication::removeTranslator(&translator);
   }
+}
+
+// One language at a time: a missing folder given at start and a photo that
+// cannot be decoded are reported in the interface's language.
+TEST_F(TranslatedWindow, StartUpAndDecodingErrorsFollowTheLocale) {
+  // A PNG cut off in its picture data: noise keeps that data long.
+  QImage noise(96, 96, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y) {
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, uint(x * 7919 + y * 104729) * 2654435761u);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(noise.save(&buffer, "PNG"));
+  const QString cut = program.MakeFolder(QStringLiteral("Cut"));
+  QFile file(cut + "/cut.png");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(png.left(png.size() * 3 / 5));
+  file.close();
+  const QString missing = program.File(QStringLiteral("Gone"));
+
+  const struct {
+    const char* locale;
+    QString notFound, truncated;
+  } cases[] = {{"en_US", "Folder not found: " + missing, "cut.png: file ends too early (truncated)"},
+               {"zh_CN", "找不到文件夹：" + missing, "cut.png: 文件提前结束（不完整）"},
+               {"C", "找不到文件夹：" + missing, "cut.png: 文件提前结束（不完整）"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    app::InstallTranslation(*QCoreApplication::instance(), translator, QLocale(c.locale));
+    dialogs.Forget();
+    Open({missing});
+    ASSERT_FALSE(dialogs.MessageTexts().isEmpty());
+    EXPECT_EQ(dialogs.MessageTexts().at(0).toStdString(), c.notFound.toStdString());
+    form.reset();
+    dialogs.Forget();
+    Open({cut});
+    ASSERT_TRUE(WaitUntil([&] { return !dialogs.MessageTexts().isEmpty(); }, 20000));
+    EXPECT_TRUE(dialogs.MessageTexts().at(0).contains(c.truncated)) << dialogs.MessageTexts().at(0).toStdString();
+    form.reset();
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+// The decoders' causes with values in them keep their values; a cause no
+// table knows (a decoding library's own message) stays as it was written.
+TEST(PictureCauseText, TranslatesKnownCausesWithTheirValues) {
+  const struct {
+    const char* written;
+    const char* chinese;
+  } cases[] = {
+      {"picture 5 × 0 has no pixels", "图片 5 × 0 没有像素"},
+      {"picture 70000 × 10 exceeds the largest side of 65535 pixels", "图片 70000 × 10 超过最大边长 65535 像素"},
+      {"unknown picture type \".xyz\"", "未知的图片类型“.xyz”"},
+      {"cannot open: Permission denied", "无法打开：Permission denied"},
+      {"Corrupt JPEG data: premature end of data segment", "Corrupt JPEG data: premature end of data segment"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::PictureCauseText(QString::fromUtf8(c.written)).toStdString(), c.chinese);
+  }
+  QTranslator english;
+  ASSERT_TRUE(app::InstallTranslation(*QCoreApplication::instance(), english, QLocale("en_US")));
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::PictureCauseText(QString::fromUtf8(c.written)).toStdString(), c.written);
+  }
+  QCoreApplication::removeTranslator(&english);
+}
+
+// Under the Chinese interface the toolkit's own dialogs are Chinese too: the
+// Yes and No of a question; under English nothing of it is loaded.
+TEST(ToolkitTranslation, ChineseInterfaceGetsTheToolkitsChineseTexts) {
+  for (const char* locale : {"zh_CN", "zh_TW", "C"}) {
+    QTranslator chinese;
+    ASSERT_TRUE(app::InstallToolkitTranslation(*QCoreApplication::instance(), chinese, QLocale(locale))) << locale;
+    QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("是")))
+        << box.button(QMessageBox::Yes)->text().toStdString();
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QStringLiteral("否")))
+        << box.button(QMessageBox::No)->text().toStdString();
+    QCoreApplication::removeTranslator(&chinese);
+  }
+  QTranslator none;
+  EXPECT_FALSE(app::InstallToolkitTranslation(*QCoreApplication::instance(), none, QLocale("en_US")));
+  EXPECT_FALSE(app::InstallToolkitTranslation(*QCoreApplication::instance(), none, QLocale("zh_CN"),
+                                              QStringLiteral("/nonexistent")));
+  QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Yes);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), "Yes");
 }
 
 }  // namespace

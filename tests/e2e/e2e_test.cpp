@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "wait_for.h"
+#include "x11_monitors.h"
 #include "x11_root.h"
 
 namespace {
@@ -657,9 +658,109 @@ TEST_F(Slideshow, SmallScreenKeepsTheExitButtonReachableAndTheFrameMoves) {
       << "no photo in the moved window";
 }
 
+// A screenshot of `area` of the desktop, which may lie on any screen.
+TShot GrabDesktop(const QRect& area) {
+  QScreen* screen = QGuiApplication::screenAt(area.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QPoint at = area.topLeft() - screen->geometry().topLeft();
+  const QPixmap pixmap = screen->grabWindow(0, at.x(), at.y(), area.width(), area.height());
+  return {pixmap.toImage().convertToFormat(QImage::Format_RGB32), area.topLeft()};
+}
+
+bool CornersOf(const QRect& screen, QColor colour) {
+  for (QPoint p : {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()}) {
+    if (!Near(GrabDesktop(QRect(p, QSize(1, 1))).At(p), colour, 8)) return false;
+  }
+  return true;
+}
+
+// Gives the keyboard to the program's main window, wherever the pointer is
+// (without a window manager the keys go to the window under the pointer).
+void FocusWindowOf(qint64 pid) {
+  QProcess search;
+  search.start(QStringLiteral("xdotool"),
+               {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "^TVantrel - Demo$"});
+  ASSERT_TRUE(search.waitForFinished(20000));
+  const QStringList windows = QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(windows.size(), 1) << "not one main window";
+  Xdotool({"windowfocus", "--sync", windows.first()});
+}
+
+// On two screens joined side by side, --screen 2 opens the window in the
+// middle of the second screen; full screen covers the screen the window is
+// on, and after a drag onto the first screen, that one.
+TEST_F(Slideshow, TwoScreensOpenAndGoFullScreenWhereTheWindowIs) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2) << "needs two screens joined side by side";
+  const QRect first = screens[0]->geometry(), second = screens[1]->geometry();
+  ASSERT_NE(first.topLeft(), second.topLeft());
+  const QImage device(VANTREL_DEVICE_PICTURE);
+  ASSERT_FALSE(device.isNull());
+  WritePicture(Photos() + "/red.jpg", kRed, 400, 300);
+  QProcess third;
+  third.start(folder.filePath("Project22"), {"--screen", "3"});
+  ASSERT_TRUE(third.waitForFinished(20000));
+  EXPECT_EQ(third.exitCode(), 2);
+  EXPECT_TRUE(third.readAllStandardError().contains("--screen: there is no screen 3 (the display has 2)"));
+  Start({}, {"--screen", "2"});
+  const QPoint placed = second.topLeft() + TLayout(second.size()).window;
+  TShot shot;
+  ASSERT_TRUE(WaitFor([&] { return DeviceShownAt(shot = GrabDesktop(second), device, placed); }, 30000))
+      << "the window is not in the middle of the second screen";
+  EXPECT_TRUE(CornersOf(first, kRootColour)) << "the first screen is not left alone";
+
+  Xdotool({"mousemove", QString::number(first.center().x()), QString::number(first.center().y())});
+  FocusWindowOf(program.processId());
+  Keys({"F11"});
+  ASSERT_TRUE(WaitFor([&] { return CornersOf(second, kBlack); }, 20000)) << "full screen is not on the second screen";
+  EXPECT_TRUE(CornersOf(first, kRootColour)) << "full screen reached the first screen";
+  SaveShot(GrabDesktop(first.united(second)), "two-screens-full.png");
+  Keys({"Escape"});
+  ASSERT_TRUE(WaitFor([&] { return DeviceShownAt(GrabDesktop(second), device, placed); }, 20000))
+      << "the window did not come back from full screen";
+
+  // Dragged by its frame until most of it is on the first screen.
+  const QPoint grip = placed + QPoint(600, 30);
+  const QPoint by(first.center().x() - second.center().x(), 0);
+  Xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
+  for (int step = 1; step <= 10; ++step) {
+    const QPoint at = grip + by * step / 10;
+    Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    Wait(30);
+  }
+  Xdotool({"mouseup", "1"});
+  const QPoint moved = placed + by;
+  ASSERT_TRUE(WaitFor([&] { return DeviceShownAt(GrabDesktop(first), device, moved); }, 20000))
+      << "the window did not follow the drag to the first screen";
+  Xdotool({"mousemove", QString::number(second.center().x()), QString::number(second.center().y())});
+  FocusWindowOf(program.processId());
+  Keys({"F11"});
+  ASSERT_TRUE(WaitFor([&] { return CornersOf(first, kBlack); }, 20000)) << "full screen is not on the first screen";
+  EXPECT_TRUE(CornersOf(second, kRootColour)) << "full screen reached the second screen";
+}
+
 }  // namespace
 
+// Splits the X server's screen into `count` screens side by side, as asked by
+// --monitors=N, before the toolkit reads them; the connection is kept for the
+// run, so that the server does not reset and forget them in between.
+std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> SplitScreenIfAsked(int argc, char** argv) {
+  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(nullptr, xcb_disconnect);
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith("--monitors=")) continue;
+    connection.reset(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(connection.get()) ||
+        !test_support::SplitScreenIntoMonitors(connection.get(), argument.section('=', 1).toInt())) {
+      std::fprintf(stderr, "the X server's screen could not be split: %s\n", argv[i]);
+      std::exit(1);
+    }
+  }
+  return connection;
+}
+
 int main(int argc, char** argv) {
+  const auto splitting = SplitScreenIfAsked(argc, argv);
   QGuiApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QProcess> windowManager;
