@@ -10,6 +10,7 @@
 #include "app/jpg_folder_copy.h"
 #include "app/photo_playlist.h"
 #include "app/photo_preload.h"
+#include "app/show_choices_page.h"
 #include "app/show_commands.h"
 #include "app/show_settings.h"
 #include "app/start_settings.h"
@@ -157,6 +158,8 @@ class TPhotosform : public QWidget, public TShowCommands {
   TStatusBar* StatusBar;
   QPushButton* Button4;
   QPushButton* Button5;
+  // TabSheet4: photo order, captions, placements that fill the view
+  TShowChoicesPage* TabSheet4;
 
   // --- handlers of the window (Sender first) ---
   void FormCreate(QObject* Sender);
@@ -249,6 +252,20 @@ class TPhotosform : public QWidget, public TShowCommands {
   void CreateLayoutPage();
   void CreateFolderPage();
   void SetDesignValues();
+
+  // the show's choices (fourth page), in Uphoto_choices.cpp
+  void CreateShowChoicesPage();
+  void ShowChoicesChange(const TShowChoicesPage::TChoices& choices);
+  void ApplyShowChoices(const TStartSettings& settings);
+  TShowChoicesPage::TChoices ShowChoices() const;
+  // The view's placement: the check boxes', or an exact fit of the pictures
+  // that the fill placements compose at the view's size.
+  void ApplyPlacementToView();
+  // How the photo to come is placed before it reaches the view (fill
+  // placements), run on the preload thread; empty for the check boxes'.
+  TPhotoPreload::TFinish PhotoFinish() const;
+  // The caption of the photo on screen, from the choices.
+  void ShowCaption();
   void ConnectHandlers();
   void PlaceOnScreen();
 

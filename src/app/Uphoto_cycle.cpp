@@ -87,11 +87,13 @@ void TPhotosform::PreloadAnother() {
 void TPhotosform::StartPreload(const QString& name) {
   // The folder was stored without one trailing separator, so the root
   // folder "/" joins as "" + "/" + name.
-  preload_.Start(name, JoinFileName(playlist_.PicturesPath(), name).toStdString(), Vantrel->Picture().LoadCover(),
-                 [this] {
-                   QMetaObject::invokeMethod(
-                       this, [this] { Guarded([&] { AdoptPreloadedPhoto(false); }); }, Qt::QueuedConnection);
-                 });
+  preload_.Start(
+      name, JoinFileName(playlist_.PicturesPath(), name).toStdString(), Vantrel->Picture().LoadCover(),
+      [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([&] { AdoptPreloadedPhoto(false); }); }, Qt::QueuedConnection);
+      },
+      PhotoFinish());
 }
 
 // Takes in the photo decoded ahead, waiting for it when `wait` holds; one
@@ -177,6 +179,7 @@ void TPhotosform::SetTimerEnabled(bool enabled) {
 void TPhotosform::TimerTimer(QObject*) { ShowNextImage(); }
 
 void TPhotosform::VantrelStart(QObject*, raster::Bitmap&, raster::Bitmap&) {
+  Vantrel->SetCaption({}, platform::CaptionPosition::Bottom);  // the photo it belongs to is leaving
   // The photo preloaded is the one this transition brings in (ShowingImage
   // names it only when the cycle started the transition).
   playlist_.RememberShown(playlist_.LoadedImage());
@@ -185,6 +188,7 @@ void TPhotosform::VantrelStart(QObject*, raster::Bitmap&, raster::Bitmap&) {
 }
 
 void TPhotosform::VantrelStop(QObject*) {
+  ShowCaption();
   KeepPaused();  // a photo brought in by a key while paused has come
   CheckTimer();
 }

@@ -32,6 +32,19 @@ video_export::ExportSettings TPhotosform::ExportProposal() const {
   s.placement = settings_.Get(&TStartSettings::Proportional) ? video_export::PhotoPlacement::Fit
                 : settings_.Get(&TStartSettings::Stretch)    ? video_export::PhotoPlacement::Stretch
                                                              : video_export::PhotoPlacement::Centre;
+  switch (settings_.Get(&TStartSettings::FillPlacement)) {
+    case kPlacementFill: s.placement = video_export::PhotoPlacement::Fill; break;
+    case kPlacementBlur: s.placement = video_export::PhotoPlacement::Blur; break;
+    default: break;
+  }
+  // The show's photo order; random and shuffle draw a seed of their own for
+  // each video.
+  s.photoOrder = settings_.Get(&TStartSettings::PhotoOrder);
+  if (s.photoOrder == video_export::PhotoOrder::Random || s.photoOrder == video_export::PhotoOrder::Shuffle) {
+    s.seed = uint32_t(raster::Random(INT32_MAX));
+  }
+  s.captions = static_cast<uint32_t>(settings_.Get(&TStartSettings::Captions));
+  s.captionPosition = static_cast<platform::CaptionPosition>(settings_.Get(&TStartSettings::CaptionPosition));
   return s;
 }
 

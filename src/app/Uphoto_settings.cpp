@@ -47,6 +47,7 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
   if (s.FrameWidth) udFrameWidth->SetPosition(*s.FrameWidth);
   if (s.FrameColor) SetFrameColor(*s.FrameColor);
   if (s.IntervalMs) tbDisplayInterval->setValue(*s.IntervalMs);  // its change handler sets the timer
+  ApplyShowChoices(s);
   if (s.WindowPosition) MoveIfOnScreen(*s.WindowPosition);
   // Last: manual play prepares a transition to the photo already preloaded.
   if (s.Manual) (*s.Manual ? rbProgressManual : rbProgressAuto)->setChecked(true);

@@ -1,5 +1,6 @@
 #include "export/placed_photo.h"
 
+#include "platform/raster/backdrop.h"
 #include "platform/raster/drawing.h"
 #include "platform/raster/placement.h"
 
@@ -10,8 +11,11 @@ raster::Bitmap PlacePhoto(const raster::Bitmap& photo, int32_t frameWidth, int32
   raster::Bitmap frame(frameWidth, frameHeight);
   // Opaque pixels: the reserved byte of a decoded photo carries alpha.
   frame.Fill(0xFF000000u | background);
+  if (placement == PhotoPlacement::Blur) raster::DrawBlurredBackdrop(frame, photo);
   const raster::Rect r =
-      raster::PlaceDisplayRect(frameWidth, frameHeight, 0, photo.Width(), photo.Height(), RuleFor(placement));
+      placement == PhotoPlacement::Fill
+          ? raster::CoverRect(frameWidth, frameHeight, photo.Width(), photo.Height())
+          : raster::PlaceDisplayRect(frameWidth, frameHeight, 0, photo.Width(), photo.Height(), RuleFor(placement));
   raster::SetStretchBltMode(frame, raster::COLORONCOLOR);
   raster::StretchBlt(frame, r.left, r.top, r.width(), r.height(), photo, 0, 0, photo.Width(), photo.Height());
   return frame;
