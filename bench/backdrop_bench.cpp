@@ -24,7 +24,7 @@ void BlurOnly(benchmark::State& state) {
   raster::Bitmap frame(1920, 1080);
   bench::FillNewPicture(frame);
   for (auto _ : state) {
-    raster::BoxBlur(frame, 1080 / 48, 2, 154);
+    raster::BoxBlur(frame, 1080 / 24, 2, 154);
     benchmark::DoNotOptimize(frame.Bits());
   }
 }

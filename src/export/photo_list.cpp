@@ -55,8 +55,22 @@ std::vector<fs::path> ListPhotos(const fs::path& folder, bool recursive) {
   return photos;
 }
 
+namespace {
+
+// The seed's bits mixed (MurmurHash3's finaliser), so that nearby seeds
+// (1, 2, 3...) start the generator far apart and give unrelated orders.
+uint32_t Mixed(uint32_t seed) {
+  seed ^= seed >> 16;
+  seed *= 0x85EBCA6Bu;
+  seed ^= seed >> 13;
+  seed *= 0xC2B2AE35u;
+  return seed ^ (seed >> 16);
+}
+
+}  // namespace
+
 std::vector<fs::path> OrderPhotos(std::vector<fs::path> listed, PhotoOrder order, uint32_t seed) {
-  raster::TPinnedRandom random(seed);
+  raster::TPinnedRandom random(Mixed(seed));
   const auto count = static_cast<int32_t>(listed.size());
   switch (order) {
     case PhotoOrder::Name: break;

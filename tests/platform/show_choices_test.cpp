@@ -26,18 +26,17 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(NaturalOrder, SortsAsFileManagersDo) {
-  const std::vector<std::string> expected = {"1.jpg",      "2.jpg",       "02.jpg",   "10.jpg",    "a.jpg",
-                                             "B.jpg",      "img2.jpg",    "IMG3.jpg", "img10.jpg", "img10a.jpg",
-                                             "img10b.jpg", "img 100.jpg", "z"};
+  // Numbers by value, digits before letters, case aside, and a space below
+  // any letter or digit.
+  const std::vector<std::string> expected = {"1.jpg",      "2.jpg",       "02.jpg",   "10.jpg",   "a.jpg",
+                                             "B.jpg",      "img 100.jpg", "img2.jpg", "IMG3.jpg", "img10.jpg",
+                                             "img10a.jpg", "img10b.jpg",  "z"};
   std::vector<std::string> names = expected;
   std::reverse(names.begin(), names.end());
+  std::swap(names[2], names[7]);
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return platform::NaturalLess(a, b); });
-  // "img 100" sorts after "img10b": a space is below any letter or digit.
-  std::vector<std::string> want = expected;
-  std::stable_sort(want.begin(), want.end(),
-                   [](const std::string& a, const std::string& b) { return platform::NaturalLess(a, b); });
-  EXPECT_EQ(names, want);
+  EXPECT_EQ(names, expected);
 
   const struct {
     const char *a, *b;
@@ -201,7 +200,7 @@ TEST(FillPlacements, BlurKeepsFlatColoursAndSpreadsEdges) {
   raster::Bitmap flat(64, 40);
   flat.Fill(0xFF336699u);
   raster::BoxBlur(flat, 5, 2);
-  for (const auto [x, y] : {std::pair{0, 0}, {63, 39}, {31, 20}}) EXPECT_EQ(flat.Pixel(x, y) & 0xFFFFFF, 0x336699u);
+  for (const auto& [x, y] : {std::pair{0, 0}, {63, 39}, {31, 20}}) EXPECT_EQ(flat.Pixel(x, y) & 0xFFFFFF, 0x336699u);
 
   // Left half white, right half black: the blur makes a ramp across the
   // middle, leaves the far edges as they were, and darkens when asked.

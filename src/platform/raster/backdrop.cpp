@@ -8,17 +8,21 @@
 namespace raster {
 namespace {
 
-// A blur as wide as about a 24th of the picture's shorter side hides every
+// A box as wide as a 12th of the picture's shorter side, twice, hides every
 // detail but the colours; darkened to 60 %.
-constexpr int32_t kRadiusDivisor = 48;
+constexpr int32_t kRadiusDivisor = 24;
 constexpr int32_t kPasses = 2;
 constexpr uint32_t kBackdropBrightness = 154;
 
-// Sums of the box are at most 255 · (2r + 1); `scale` (65536 / (2r + 1),
-// times the brightness) turns one back into a channel value.
+// Sums of the box are at most 255 · (2r + 1); `scale` (2^24 / (2r + 1),
+// times the brightness) turns one back into a channel value, rounded: the
+// products stay below 255 · 2^24 + 2^23, within 32 bits.
+inline uint32_t Channel(uint32_t sum, uint32_t scale) {
+  return std::min<uint32_t>((sum * scale + (uint32_t(1) << 23)) >> 24, 255);
+}
+
 inline uint32_t Pack(uint32_t b, uint32_t g, uint32_t r, uint32_t scale) {
-  return 0xFF000000u | (std::min<uint32_t>((r * scale) >> 24, 255) << 16) |
-         (std::min<uint32_t>((g * scale) >> 24, 255) << 8) | std::min<uint32_t>((b * scale) >> 24, 255);
+  return 0xFF000000u | Channel(r, scale) << 16 | Channel(g, scale) << 8 | Channel(b, scale);
 }
 
 // One box along a row of `n` pixels, from `src` into `dst`.
@@ -104,10 +108,15 @@ void BoxBlur(Bitmap& picture, int32_t radius, int32_t passes, uint32_t brightnes
 void DrawBlurredBackdrop(Bitmap& frame, const Bitmap& photo) {
   const int32_t w = frame.Width(), h = frame.Height();
   if (w <= 0 || h <= 0 || photo.Empty()) return;
-  const Rect cover = CoverRect(w, h, photo.Width(), photo.Height());
+  // Blurred at half the size and stretched back: what the blur leaves has no
+  // detail that the half size could lose, and it costs a quarter.
+  Bitmap half((w + 1) / 2, (h + 1) / 2);
+  const Rect cover = CoverRect(half.Width(), half.Height(), photo.Width(), photo.Height());
+  SetStretchBltMode(half, COLORONCOLOR);
+  StretchBlt(half, cover.left, cover.top, cover.width(), cover.height(), photo, 0, 0, photo.Width(), photo.Height());
+  BoxBlur(half, std::max(1, std::min(half.Width(), half.Height()) / kRadiusDivisor), kPasses, kBackdropBrightness);
   SetStretchBltMode(frame, COLORONCOLOR);
-  StretchBlt(frame, cover.left, cover.top, cover.width(), cover.height(), photo, 0, 0, photo.Width(), photo.Height());
-  BoxBlur(frame, std::max(1, std::min(w, h) / kRadiusDivisor), kPasses, kBackdropBrightness);
+  StretchBlt(frame, 0, 0, w, h, half, 0, 0, half.Width(), half.Height());
 }
 
 }  // namespace raster
