@@ -179,7 +179,8 @@ void TPhotosform::SetTimerEnabled(bool enabled) {
 void TPhotosform::TimerTimer(QObject*) { ShowNextImage(); }
 
 void TPhotosform::VantrelStart(QObject*, raster::Bitmap&, raster::Bitmap&) {
-  Vantrel->SetCaption({}, platform::CaptionPosition::Bottom);  // the photo it belongs to is leaving
+  // The caption's photo is leaving.
+  Vantrel->SetCaption({}, static_cast<platform::CaptionPosition>(settings_.Get(&TStartSettings::CaptionPosition)));
   // The photo preloaded is the one this transition brings in (ShowingImage
   // names it only when the cycle started the transition).
   playlist_.RememberShown(playlist_.LoadedImage());
