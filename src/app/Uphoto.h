@@ -264,6 +264,7 @@ class TPhotosform : public QWidget, public TShowCommands {
   // How the photo to come is placed before it reaches the view (fill
   // placements), run on the preload thread; empty for the check boxes'.
   TPhotoPreload::TFinish PhotoFinish() const;
+  void PlaceNextPhotoAgain();
   // The caption of the photo on screen, from the choices.
   void ShowCaption();
   void ConnectHandlers();

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 #include "app/Uphoto.h"
 #include "app/file_name_bytes.h"
@@ -36,7 +37,17 @@ void TPhotosform::ShowChoicesChange(const TShowChoicesPage::TChoices& choices) {
   const bool captions = settings_.Set(&TStartSettings::Captions, static_cast<int>(choices.captions));
   const bool position = settings_.Set(&TStartSettings::CaptionPosition, static_cast<int>(choices.captionPosition));
   if (captions || position) ShowCaption();
-  if (settings_.Set(&TStartSettings::FillPlacement, choices.fillPlacement)) ApplyPlacementToView();
+  if (settings_.Set(&TStartSettings::FillPlacement, choices.fillPlacement)) {
+    ApplyPlacementToView();
+    PlaceNextPhotoAgain();
+  }
+}
+
+// The photo to come was placed for the placement and view size before: it
+// is decoded and placed once more.
+void TPhotosform::PlaceNextPhotoAgain() {
+  const QString next = playlist_.LoadedImage();
+  if (!next.isEmpty()) PreloadPhoto(next);
 }
 
 // Remembered or given choices, through the page, which shows them.
@@ -67,9 +78,12 @@ void TPhotosform::ApplyPlacementToView() {
 TPhotoPreload::TFinish TPhotosform::PhotoFinish() const {
   const int fill = settings_.Get(&TStartSettings::FillPlacement);
   if (fill == kPlacementOfCheckBoxes) return {};
+  // The widget's size, which a change of full screen sets at once (its
+  // client size follows only with the resize event).
+  const double ratio = Vantrel->devicePixelRatioF();
   const int32_t frame = Vantrel->FrameWidth();
-  const int32_t width = std::max(1, Vantrel->ClientWidth() - 2 * frame);
-  const int32_t height = std::max(1, Vantrel->ClientHeight() - 2 * frame);
+  const int32_t width = std::max(1, static_cast<int32_t>(std::lround(Vantrel->width() * ratio)) - 2 * frame);
+  const int32_t height = std::max(1, static_cast<int32_t>(std::lround(Vantrel->height() * ratio)) - 2 * frame);
   const auto placement =
       fill == kPlacementFill ? video_export::PhotoPlacement::Fill : video_export::PhotoPlacement::Blur;
   return [width, height, placement](std::unique_ptr<raster::Bitmap> photo) {

@@ -108,6 +108,11 @@ TEST_F(StartSettings, ShowChoicesReachTheShowAndSurviveARestart) {
   EXPECT_EQ(form->Playlist().Order(), video_export::PhotoOrder::Name);
   EXPECT_TRUE(form->Vantrel->Stretch());
   EXPECT_FALSE(form->Vantrel->Proportional()) << "the composed pictures fill the view exactly";
+  ASSERT_TRUE(WaitForPreload());
+  // At a device-pixel ratio of 1, inside the frame band.
+  EXPECT_EQ(form->Vantrel->Picture().Width(), form->Vantrel->width() - 2 * form->Vantrel->FrameWidth())
+      << "the photo to come (48 x 32) is composed at the view's size";
+  EXPECT_EQ(form->Vantrel->Picture().Height(), form->Vantrel->height() - 2 * form->Vantrel->FrameWidth());
   ASSERT_TRUE(WaitUntil([&] { return !form->Vantrel->CaptionText().isEmpty(); }));
   const QString onScreen = form->Playlist().History().back();
   EXPECT_TRUE(form->Vantrel->CaptionText().startsWith(onScreen)) << form->Vantrel->CaptionText().toStdString();
