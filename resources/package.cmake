@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # `apt-get -f install` brings no recommended packages; without such a font the
 # texts show as boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, xdg-utils, fonts-wqy-microhei | fonts-noto-cjk")
+# vantrel-render letters a video's captions with Qt's fonts on its offscreen
+# platform plugin, which ships in libqt6gui6 (its link brings it), in the
+# same fonts as the window.
 # Without the Wayland plugin Qt falls back to X11 through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
