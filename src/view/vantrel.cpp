@@ -142,10 +142,10 @@ QString TVantrel::CaptionText() const {
 QRect TVantrel::CaptionRect() const {
   TViewLockHold lock(CS());
   if (captionText_.isEmpty()) return {};
-  return ToLogical(const_cast<TVantrel*>(this)->Caption().Place());
+  return ToLogical(Caption().Place());
 }
 
-const platform::CaptionImage& TVantrel::Caption() {
+const platform::CaptionImage& TVantrel::Caption() const {
   const bool resized =
       caption_ &&
       (caption_->Place().width() != ClientWidth() ||

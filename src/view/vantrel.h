@@ -103,7 +103,7 @@ class TVantrel : public QWidget, public TCustomVantrel {
   QRect ToLogical(const raster::Rect& device) const;
   // The caption's band for the client area as it is now (made again after a
   // resize).
-  const platform::CaptionImage& Caption() REQUIRES(CS());
+  const platform::CaptionImage& Caption() const REQUIRES(CS());
   // Steps the note's fading: repaints it while it fades, drops it when gone.
   void FadeNote();
   // Puts a frame with the note laid over it (under the view lock, any thread).
@@ -125,7 +125,8 @@ class TVantrel : public QWidget, public TCustomVantrel {
   raster::Bitmap frameWithNote_ GUARDED_BY(CS());  // a frame with the note over it, as sent
   QString captionText_ GUARDED_BY(CS());
   platform::CaptionPosition captionPosition_ GUARDED_BY(CS()) = platform::CaptionPosition::Bottom;
-  std::unique_ptr<platform::CaptionImage> caption_ GUARDED_BY(CS());  // for the client size it was made for
+  // Made on demand for the client size it was made for: a cache, hence mutable.
+  mutable std::unique_ptr<platform::CaptionImage> caption_ GUARDED_BY(CS());
   QTimer* noteTimer_;  // steps the note's fading
   std::mutex postedMutex_;
   std::deque<TPosted> posted_;
