@@ -219,6 +219,94 @@
         <source>视频 (*.mp4 *.mkv *.webm)</source>
         <translation>Videos (*.mp4 *.mkv *.webm)</translation>
     </message>
+    <message>
+        <source>随机</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>按拍摄日期</source>
+        <translation>By date taken</translation>
+    </message>
+    <message>
+        <source>随机不重复</source>
+        <translation>Shuffle (each once)</translation>
+    </message>
+    <message>
+        <source>照片顺序</source>
+        <translation>Photo order</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>拉伸</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>按比例</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>裁剪填满</source>
+        <translation>Crop to fill</translation>
+    </message>
+    <message>
+        <source>完整照片，模糊背景</source>
+        <translation>Whole photo, blurred background</translation>
+    </message>
+    <message>
+        <source>照片摆放</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>拍摄日期</source>
+        <translation>Date taken</translation>
+    </message>
+    <message>
+        <source>照片描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>在文件夹中的位置</source>
+        <translation>Place in the folder</translation>
+    </message>
+    <message>
+        <source>底部</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>顶部</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>照片说明</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>配乐</source>
+        <translation>Sound track</translation>
+    </message>
+    <message>
+        <source>声音 (*)</source>
+        <translation>Sound (*)</translation>
+    </message>
 </context>
 <context>
     <name>app::TExportVideoJob</name>
@@ -547,12 +635,87 @@ Do you want to replace it?</translation>
         <source>找不到可以播放的音乐: %1</source>
         <translation>No music to play in: %1</translation>
     </message>
+    <message>
+        <source>放映选项</source>
+        <translation>Show choices</translation>
+    </message>
 </context>
 <context>
     <name>app::TScreenAwake</name>
     <message>
         <source>正在播放幻灯片</source>
         <translation>Playing a slideshow</translation>
+    </message>
+</context>
+<context>
+    <name>app::TShowChoicesPage</name>
+    <message>
+        <source>照片顺序</source>
+        <translation>Photo order</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>按拍摄日期</source>
+        <translation>By date taken</translation>
+    </message>
+    <message>
+        <source>随机不重复</source>
+        <translation>Shuffle (each once)</translation>
+    </message>
+    <message>
+        <source>照片说明</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>拍摄日期</source>
+        <translation>Date taken</translation>
+    </message>
+    <message>
+        <source>照片描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>在文件夹中的位置</source>
+        <translation>Place in the folder</translation>
+    </message>
+    <message>
+        <source>底部</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>顶部</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>填满画面</source>
+        <translation>Fill the screen</translation>
+    </message>
+    <message>
+        <source>按布局设置的展示方式</source>
+        <translation>As the layout page sets</translation>
+    </message>
+    <message>
+        <source>裁剪填满</source>
+        <translation>Crop to fill</translation>
+    </message>
+    <message>
+        <source>完整照片，模糊背景</source>
+        <translation>Whole photo, blurred background</translation>
     </message>
 </context>
 </TS>

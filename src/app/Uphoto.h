@@ -16,6 +16,7 @@
 #include "app/photo_playlist.h"
 #include "app/photo_preload.h"
 #include "app/screen_awake.h"
+#include "app/show_choices_page.h"
 #include "app/show_commands.h"
 #include "app/show_settings.h"
 #include "app/start_settings.h"
@@ -165,6 +166,8 @@ class TPhotosform : public QWidget, public TShowCommands {
   TStatusBar* StatusBar;
   QPushButton* Button4;
   QPushButton* Button5;
+  // TabSheet4: photo order, captions, placements that fill the view
+  TShowChoicesPage* TabSheet4;
 
   // --- handlers of the window (Sender first) ---
   void FormCreate(QObject* Sender);
@@ -264,6 +267,21 @@ class TPhotosform : public QWidget, public TShowCommands {
   void CreateLayoutPage();
   void CreateFolderPage();
   void SetDesignValues();
+
+  // the show's choices (fourth page), in Uphoto_choices.cpp
+  void CreateShowChoicesPage();
+  void ShowChoicesChange(const TShowChoicesPage::TChoices& choices);
+  void ApplyShowChoices(const TStartSettings& settings);
+  TShowChoicesPage::TChoices ShowChoices() const;
+  // The view's placement: the check boxes', or an exact fit of the pictures
+  // that the fill placements compose at the view's size.
+  void ApplyPlacementToView();
+  // How the photo to come is placed before it reaches the view (fill
+  // placements), run on the preload thread; empty for the check boxes'.
+  TPhotoPreload::TFinish PhotoFinish() const;
+  void PlaceNextPhotoAgain();
+  // The caption of the photo on screen, from the choices.
+  void ShowCaption();
   void ConnectHandlers();
   void PlaceOnScreen();
 

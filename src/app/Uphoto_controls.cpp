@@ -108,6 +108,7 @@ void TPhotosform::CreateControls() {
   CreateEffectPage();
   CreateLayoutPage();
   CreateFolderPage();
+  CreateShowChoicesPage();
   PageControl->setCurrentWidget(TabSheet3);
   PageControl->hide();
 

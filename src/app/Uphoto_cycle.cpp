@@ -102,11 +102,13 @@ void TPhotosform::PreloadAnother() {
 void TPhotosform::StartPreload(const QString& name) {
   // The folder was stored without one trailing separator, so the root
   // folder "/" joins as "" + "/" + name.
-  preload_.Start(name, JoinFileName(playlist_.PicturesPath(), name).toStdString(), Vantrel->Picture().LoadCover(),
-                 [this] {
-                   QMetaObject::invokeMethod(
-                       this, [this] { Guarded([&] { AdoptPreloadedPhoto(false); }); }, Qt::QueuedConnection);
-                 });
+  preload_.Start(
+      name, JoinFileName(playlist_.PicturesPath(), name).toStdString(), Vantrel->Picture().LoadCover(),
+      [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([&] { AdoptPreloadedPhoto(false); }); }, Qt::QueuedConnection);
+      },
+      PhotoFinish());
 }
 
 // Takes in the photo decoded ahead, waiting for it when `wait` holds; one
@@ -234,6 +236,8 @@ void TPhotosform::SetTimerEnabled(bool enabled) {
 void TPhotosform::TimerTimer(QObject*) { ShowNextImage(); }
 
 void TPhotosform::VantrelStart(QObject*, raster::Bitmap&, raster::Bitmap&) {
+  // The caption's photo is leaving.
+  Vantrel->SetCaption({}, static_cast<platform::CaptionPosition>(settings_.Get(&TStartSettings::CaptionPosition)));
   // The photo preloaded is the one this transition brings in (ShowingImage
   // names it only when the cycle started the transition).
   playlist_.RememberShown(playlist_.LoadedImage());
@@ -242,6 +246,7 @@ void TPhotosform::VantrelStart(QObject*, raster::Bitmap&, raster::Bitmap&) {
 }
 
 void TPhotosform::VantrelStop(QObject*) {
+  ShowCaption();
   KeepPaused();  // a photo brought in by a key while paused has come
   CheckTimer();
 }

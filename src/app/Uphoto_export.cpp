@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QStandardPaths>
 
@@ -34,6 +35,19 @@ video_export::ExportSettings TPhotosform::ExportProposal() const {
                                                              : video_export::PhotoPlacement::Centre;
   s.panZoom = settings_.Get(&TStartSettings::PanZoom);
   s.panZoomChoice = {settings_.Get(&TStartSettings::PanZoomPercent), settings_.Get(&TStartSettings::PanZoomSpeed)};
+  switch (settings_.Get(&TStartSettings::FillPlacement)) {
+    case kPlacementFill: s.placement = video_export::PhotoPlacement::Fill; break;
+    case kPlacementBlur: s.placement = video_export::PhotoPlacement::Blur; break;
+    default: break;
+  }
+  // The show's photo order; random and shuffle get a seed of their own for
+  // each video, drawn apart from the show's random sequence.
+  s.photoOrder = settings_.Get(&TStartSettings::PhotoOrder);
+  if (s.photoOrder == video_export::PhotoOrder::Random || s.photoOrder == video_export::PhotoOrder::Shuffle) {
+    s.seed = QRandomGenerator::global()->generate();
+  }
+  s.captions = static_cast<uint32_t>(settings_.Get(&TStartSettings::Captions));
+  s.captionPosition = static_cast<platform::CaptionPosition>(settings_.Get(&TStartSettings::CaptionPosition));
   return s;
 }
 

@@ -78,7 +78,12 @@ void TPhotosform::SetFullScreen(bool Active) {
     SetVantrelShowHint(true);
     cursorDisplay_.Show(true);
     activateWindow();
+  } else {
+    return;
   }
+  // A photo composed for the view's size (the fill placements) is composed
+  // anew for the size it has now.
+  if (settings_.Get(&TStartSettings::FillPlacement) != kPlacementOfCheckBoxes) PlaceNextPhotoAgain();
 }
 
 void TPhotosform::VantrelDblClick(QObject*) { SetFullScreen(!IsFullScreen()); }

@@ -79,17 +79,17 @@ void TPhotosform::ckOverDrawClick(QObject*) { Vantrel->SetOverDraw(ckOverDraw->i
 
 void TPhotosform::ckCenterClick(QObject*) {
   settings_.Set(&TStartSettings::Center, ckCenter->isChecked());
-  Vantrel->SetCenter(settings_.Get(&TStartSettings::Center));
+  ApplyPlacementToView();  // unless a placement of the fourth page takes their place
 }
 
 void TPhotosform::ckStretchClick(QObject*) {
   settings_.Set(&TStartSettings::Stretch, ckStretch->isChecked());
-  Vantrel->SetStretch(settings_.Get(&TStartSettings::Stretch));
+  ApplyPlacementToView();  // unless a placement of the fourth page takes their place
 }
 
 void TPhotosform::ckProportionalClick(QObject*) {
   settings_.Set(&TStartSettings::Proportional, ckProportional->isChecked());
-  Vantrel->SetProportional(settings_.Get(&TStartSettings::Proportional));
+  ApplyPlacementToView();  // unless a placement of the fourth page takes their place
 }
 
 view::TBackgroundMode TPhotosform::SelectedBackgroundMode() const {

@@ -7,6 +7,9 @@ namespace app {
 namespace {
 
 const QString kOrderNames[] = {QStringLiteral("catalogue"), QStringLiteral("random"), QStringLiteral("fixed")};
+// In the order of video_export::PhotoOrder.
+const QString kPhotoOrderNames[] = {QStringLiteral("random"), QStringLiteral("name"), QStringLiteral("date"),
+                                    QStringLiteral("shuffle")};
 
 // The toolkit's own options, which it takes from the command line itself;
 // accepted here so that they do not count as unknown.
@@ -56,6 +59,23 @@ struct TOptions {
   QCommandLineOption transitionMs{QStringLiteral("transition-ms"),
                                   QStringLiteral("Milliseconds between two frames of a transition, 5 to 1000."),
                                   QStringLiteral("MS")};
+  QCommandLineOption photoOrder{QStringLiteral("photo-order"),
+                                QStringLiteral("The order the photos play in: random (the default), name (as file "
+                                               "managers sort, 2 before 10), date (taken, else the file's time) or "
+                                               "shuffle (each photo once before any again)."),
+                                QStringLiteral("random|name|date|shuffle")};
+  QCommandLineOption caption{QStringLiteral("caption"),
+                             QStringLiteral("What the caption over each photo tells: none (the default) or a "
+                                            "comma-separated list of name, date, description and place."),
+                             QStringLiteral("LIST")};
+  QCommandLineOption captionPosition{QStringLiteral("caption-position"),
+                                     QStringLiteral("Where the caption stands: bottom (the default) or top."),
+                                     QStringLiteral("bottom|top")};
+  QCommandLineOption placement{QStringLiteral("placement"),
+                               QStringLiteral("How a photo fills the view: centre, stretch or fit (the check boxes "
+                                              "of the panel), fill (cropped to fill, no bars) or blur (whole, over a "
+                                              "blurred copy of itself)."),
+                               QStringLiteral("centre|stretch|fit|fill|blur")};
   QCommandLineOption recursive{QStringLiteral("recursive"),
                                QStringLiteral("Play the photos of sub-folders too (symbolic links to folders are not "
                                               "followed).")};
@@ -107,6 +127,53 @@ void AddToolkitOptions(QCommandLineParser& parser) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
+}
+
+// The placement named on the command line: one of the check boxes' three,
+// or one that fills the view instead of them.
+bool ReadPlacement(const QString& name, TStartSettings& s) {
+  if (name == QStringLiteral("fill") || name == QStringLiteral("blur")) {
+    s.FillPlacement = name == QStringLiteral("fill") ? kPlacementFill : kPlacementBlur;
+    return true;
+  }
+  const bool fit = name == QStringLiteral("fit"), stretch = name == QStringLiteral("stretch");
+  if (!fit && !stretch && name != QStringLiteral("centre")) return false;
+  s.FillPlacement = kPlacementOfCheckBoxes;
+  s.Center = true;
+  s.Stretch = fit || stretch;
+  s.Proportional = fit;
+  return true;
+}
+
+// The photo order, captions and placement; the first bad one is the error.
+QString ReadShowChoices(const QCommandLineParser& parser, const TOptions& o, TStartSettings& s) {
+  if (parser.isSet(o.photoOrder)) {
+    const QString name = parser.value(o.photoOrder);
+    for (int i = 0; i < 4; ++i) {
+      if (name == kPhotoOrderNames[i]) s.PhotoOrder = static_cast<video_export::PhotoOrder>(i);
+    }
+    if (!s.PhotoOrder) return QStringLiteral("--photo-order: '%1' is not one of random, name, date, shuffle").arg(name);
+  }
+  if (parser.isSet(o.caption)) {
+    const std::optional<uint32_t> parts = platform::ParseCaptionParts(parser.value(o.caption).toStdString());
+    if (!parts) {
+      return QStringLiteral("--caption: '%1' is not none or a comma-separated list of name, date, description, place")
+          .arg(parser.value(o.caption));
+    }
+    s.Captions = static_cast<int>(*parts);
+  }
+  if (parser.isSet(o.captionPosition)) {
+    const QString name = parser.value(o.captionPosition);
+    if (name != QStringLiteral("bottom") && name != QStringLiteral("top"))
+      return QStringLiteral("--caption-position: '%1' is not one of bottom, top").arg(name);
+    s.CaptionPosition = static_cast<int>(name == QStringLiteral("top") ? platform::CaptionPosition::Top
+                                                                       : platform::CaptionPosition::Bottom);
+  }
+  if (parser.isSet(o.placement) && !ReadPlacement(parser.value(o.placement), s)) {
+    return QStringLiteral("--placement: '%1' is not one of centre, stretch, fit, fill, blur")
+        .arg(parser.value(o.placement));
+  }
+  return {};
 }
 
 // Reads the values of the setting options; the first bad one is the error.
@@ -161,6 +228,7 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
           .arg(kMaxScreens);
     result.Screen = *screen - 1;
   }
+  if (const QString error = ReadShowChoices(parser, o, s); !error.isEmpty()) return error;
   result.Recursive = parser.isSet(o.recursive);
   result.ResetSettings = parser.isSet(o.resetSettings);
   return {};
@@ -190,8 +258,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
   for (const QCommandLineOption* option :
-       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.recursive, &o.screen,
-        &o.music, &o.kenBurns, &o.kenBurnsZoom, &o.kenBurnsSpeed, &o.resetSettings}) {
+       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.photoOrder, &o.caption,
+        &o.captionPosition, &o.placement, &o.recursive, &o.screen, &o.music, &o.kenBurns, &o.kenBurnsZoom,
+        &o.kenBurnsSpeed, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);

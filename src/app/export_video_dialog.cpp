@@ -1,5 +1,7 @@
 #include "app/export_video_dialog.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -78,6 +80,7 @@ TExportVideoDialog::TExportVideoDialog(QWidget* owner, const video_export::Expor
   order_->addItem(tr("当前特效 #%1").arg(proposal.style), int(video_export::StyleOrder::Fixed));
   order_->setCurrentIndex(order_->findData(int(proposal.order)));
   form->addRow(tr("特效"), order_);
+  AddShowChoices(form);
 
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(tr("导出"), QDialogButtonBox::AcceptRole);
@@ -87,6 +90,84 @@ TExportVideoDialog::TExportVideoDialog(QWidget* owner, const video_export::Expor
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
+}
+
+void TExportVideoDialog::AddShowChoices(QFormLayout* form) {
+  photoOrder_ = new QComboBox;
+  photoOrder_->setObjectName(QStringLiteral("cbExportPhotoOrder"));
+  // Lines in the order of video_export::PhotoOrder.
+  photoOrder_->addItems({tr("随机"), tr("按文件名"), tr("按拍摄日期"), tr("随机不重复")});
+  photoOrder_->setCurrentIndex(int(proposal_.photoOrder));
+  form->addRow(tr("照片顺序"), photoOrder_);
+
+  placement_ = new QComboBox;
+  placement_->setObjectName(QStringLiteral("cbExportPlacement"));
+  // Lines in the order of video_export::PhotoPlacement.
+  placement_->addItems({tr("居中"), tr("拉伸"), tr("按比例"), tr("裁剪填满"), tr("完整照片，模糊背景")});
+  placement_->setCurrentIndex(int(proposal_.placement));
+  form->addRow(tr("照片摆放"), placement_);
+
+  backgroundColour_ = proposal_.background;
+  background_ = new QPushButton;
+  background_->setObjectName(QStringLiteral("btnExportBackground"));
+  connect(background_, &QPushButton::clicked, this, &TExportVideoDialog::ChooseBackgroundClick);
+  ShowBackground();
+  form->addRow(tr("背景颜色"), background_);
+
+  captionName_ = new QCheckBox(tr("文件名"));
+  captionName_->setObjectName(QStringLiteral("ckExportCaptionName"));
+  captionDate_ = new QCheckBox(tr("拍摄日期"));
+  captionDate_->setObjectName(QStringLiteral("ckExportCaptionDate"));
+  captionDescription_ = new QCheckBox(tr("照片描述"));
+  captionDescription_->setObjectName(QStringLiteral("ckExportCaptionDescription"));
+  captionPlace_ = new QCheckBox(tr("在文件夹中的位置"));
+  captionPlace_->setObjectName(QStringLiteral("ckExportCaptionPlace"));
+  captionPosition_ = new QComboBox;
+  captionPosition_->setObjectName(QStringLiteral("cbExportCaptionPosition"));
+  captionPosition_->addItems({tr("底部"), tr("顶部")});
+  captionPosition_->setCurrentIndex(int(proposal_.captionPosition));
+  auto* captions = new QHBoxLayout;
+  const std::pair<QCheckBox*, uint32_t> parts[] = {{captionName_, platform::kCaptionName},
+                                                   {captionDate_, platform::kCaptionDate},
+                                                   {captionDescription_, platform::kCaptionDescription},
+                                                   {captionPlace_, platform::kCaptionPlace}};
+  for (const auto& [box, part] : parts) {
+    box->setChecked(proposal_.captions & part);
+    captions->addWidget(box);
+  }
+  captions->addWidget(captionPosition_);
+  form->addRow(tr("照片说明"), captions);
+
+  audio_ = new QLineEdit(QString::fromStdString(proposal_.audio.string()));
+  audio_->setObjectName(QStringLiteral("edtExportAudio"));
+  audio_->setPlaceholderText(tr("无"));
+  auto* browse = new QPushButton(tr("浏览..."));
+  connect(browse, &QPushButton::clicked, this, &TExportVideoDialog::BrowseAudioClick);
+  auto* audioRow = new QHBoxLayout;
+  audioRow->addWidget(audio_);
+  audioRow->addWidget(browse);
+  form->addRow(tr("配乐"), audioRow);
+}
+
+void TExportVideoDialog::ShowBackground() {
+  const QColor colour = QColor::fromRgb(backgroundColour_);
+  background_->setText(colour.name());
+  background_->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                                 .arg(colour.name(), colour.lightness() < 128 ? "white" : "black"));
+}
+
+void TExportVideoDialog::ChooseBackgroundClick() {
+  const QColor chosen = QColorDialog::getColor(QColor::fromRgb(backgroundColour_), this, tr("背景颜色"),
+                                               QColorDialog::DontUseNativeDialog);
+  if (!chosen.isValid()) return;
+  backgroundColour_ = chosen.rgb() & 0xFFFFFFu;
+  ShowBackground();
+}
+
+void TExportVideoDialog::BrowseAudioClick() {
+  const QString chosen = QFileDialog::getOpenFileName(this, tr("配乐"), audio_->text(), tr("声音 (*)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+  if (!chosen.isEmpty()) audio_->setText(chosen);
 }
 
 void TExportVideoDialog::BrowseClick() {
@@ -106,6 +187,15 @@ video_export::ExportSettings TExportVideoDialog::Settings() const {
   s.intervalSeconds = interval_->value();
   s.transitionMs = transitionMs_->value();
   s.order = video_export::StyleOrder(order_->currentData().toInt());
+  s.photoOrder = video_export::PhotoOrder(std::max(0, photoOrder_->currentIndex()));
+  s.placement = video_export::PhotoPlacement(std::max(0, placement_->currentIndex()));
+  s.background = backgroundColour_;
+  s.captions = (captionName_->isChecked() ? platform::kCaptionName : 0u) |
+               (captionDate_->isChecked() ? platform::kCaptionDate : 0u) |
+               (captionDescription_->isChecked() ? platform::kCaptionDescription : 0u) |
+               (captionPlace_->isChecked() ? platform::kCaptionPlace : 0u);
+  s.captionPosition = platform::CaptionPosition(std::max(0, captionPosition_->currentIndex()));
+  s.audio = audio_->text().trimmed().toStdString();
   return s;
 }
 

@@ -12,8 +12,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/file_name_bytes.h"
+#include "platform/natural_order.h"
 #include "platform/picture_decoder.h"
 
 namespace app {
@@ -21,7 +24,7 @@ namespace app {
 namespace {
 
 // The regular, non-hidden files of `folder` whose names `wanted` accepts,
-// sorted by name without regard to case. Names are read as bytes so that one
+// in name order (SortInNameOrder). Names are read as bytes so that one
 // that isn't UTF-8 is kept. Everything that is not a regular file once links
 // are followed is left out: a link to a pipe or device would block the reader
 // that opens it. Null when the folder cannot be opened.
@@ -38,10 +41,7 @@ std::optional<QStringList> ListRegularFiles(const QString& folder, bool (*wanted
     if (::stat((folderBytes + '/' + entry->d_name).constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
     names << FileNameFromBytes(QByteArray(entry->d_name));
   }
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;  // names differing only in case keep a fixed order
-  });
+  SortInNameOrder(names);
   return names;
 }
 
@@ -68,6 +68,18 @@ QStringList ListPictureNames(const QString& folder) {
 
 QStringList ListUnreadableNames(const QString& folder) {
   return ListRegularFiles(folder, Unreadable).value_or(QStringList{});
+}
+
+void SortInNameOrder(QStringList& names) {
+  // Compared as the bytes of the file system, each name encoded once.
+  std::vector<std::pair<QByteArray, QString>> keyed;
+  keyed.reserve(size_t(names.size()));
+  for (QString& name : names) keyed.emplace_back(QFile::encodeName(name), std::move(name));
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return platform::NaturalLess(std::string_view(a.first.constData(), size_t(a.first.size())),
+                                 std::string_view(b.first.constData(), size_t(b.first.size())));
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) names[qsizetype(i)] = std::move(keyed[i].second);
 }
 
 bool IsPhotoFile(const QString& path) {

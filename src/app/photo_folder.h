@@ -19,6 +19,10 @@ QStringList ListUnreadableNames(const QString& folder);
 // followed) whose extension the picture loader reads.
 bool IsPhotoFile(const QString& path);
 
+// Sorts names (or paths) into name order as file managers list them: "2"
+// before "10", case aside; the same order the video export plays.
+void SortInNameOrder(QStringList& names);
+
 // The folder `name` inside `parent`, found whatever the case of its letters
 // ("Photos", "photos", "PHOTOS"); `parent` + "/" + `name` when there is none.
 QString FindFolderIgnoringCase(const QString& parent, const QString& name);

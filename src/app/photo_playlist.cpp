@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <algorithm>
+#include <climits>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "app/photo_folder.h"
 #include "app/photo_tree.h"
@@ -61,23 +65,128 @@ void TPhotoPlaylist::Play(const QString& path, const QStringList& listing) {
   folderListing_ = listing;
   newcomers_.clear();
   sizesSeen_.clear();
+  round_.clear();
+  dates_.clear();
+  byDate_.clear();
+  if (order_ == video_export::PhotoOrder::Date) ReadDates();
   WatchFolders();
   lookUp_.start();
 }
 
+void TPhotoPlaylist::SetOrder(video_export::PhotoOrder order) {
+  order_ = order;
+  round_.clear();
+  byDate_.clear();
+  if (order_ == video_export::PhotoOrder::Date) ReadDates();
+}
+
 QString TPhotoPlaylist::ChooseNext() {
+  // A photo of the round chosen but never shown (it makes way for another
+  // choice) comes first again.
+  if (order_ == video_export::PhotoOrder::Shuffle && !loadedImage_.isEmpty() && loadedImage_ != showingImage_) {
+    round_.prepend(loadedImage_);
+  }
   loadedImage_.clear();
   if (pictures_.isEmpty()) return loadedImage_;
   const int count = static_cast<int>(pictures_.size());
-  int index = TakeNewcomer();
-  if (index < 0) {
-    index = raster::Random(count);
-    if (count > 1) {
-      while (pictures_[index] == showingImage_) index = raster::Random(count);
-    }
+  int index = -1;
+  switch (order_) {
+    case video_export::PhotoOrder::Name: index = ChooseInSequence(pictures_); break;
+    case video_export::PhotoOrder::Date: index = ChooseInSequence(byDate_.isEmpty() ? pictures_ : byDate_); break;
+    case video_export::PhotoOrder::Shuffle: index = ChooseFromRound(); break;
+    case video_export::PhotoOrder::Random:
+      index = TakeNewcomer();
+      if (index < 0) {
+        index = raster::Random(count);
+        if (count > 1) {
+          while (pictures_[index] == showingImage_) index = raster::Random(count);
+        }
+      }
+      break;
   }
   loadedImage_ = pictures_[index];
   return loadedImage_;
+}
+
+void TPhotoPlaylist::SetLoaded(const QString& name) {
+  if (order_ == video_export::PhotoOrder::Shuffle && !loadedImage_.isEmpty() && loadedImage_ != showingImage_ &&
+      loadedImage_ != name) {
+    round_.prepend(loadedImage_);
+  }
+  round_.removeOne(name);  // chosen by a key: it counts as shown in this round
+  loadedImage_ = name;
+}
+
+// The index in the list of the photo after the one on screen in `sequence`
+// (the first when it is not there, and after the last); photos of the
+// sequence that no longer play are passed over.
+int TPhotoPlaylist::ChooseInSequence(const QStringList& sequence) const {
+  const qsizetype size = sequence.size();
+  const qsizetype on = sequence.indexOf(showingImage_);
+  for (qsizetype step = 1; step <= size; ++step) {
+    const qsizetype index = pictures_.indexOf(sequence[(on + step) % size]);
+    if (index >= 0) return static_cast<int>(index);
+  }
+  return 0;
+}
+
+// The next photo of the round; a new round, drawn by the shared generator,
+// starts when this one is used up, never with the photo on screen.
+int TPhotoPlaylist::ChooseFromRound() {
+  while (true) {
+    if (round_.isEmpty()) {
+      round_ = pictures_;
+      for (qsizetype i = round_.size() - 1; i > 0; --i) {
+        round_.swapItemsAt(i, raster::Random(static_cast<int32_t>(i + 1)));
+      }
+      if (round_.size() > 1 && round_.constFirst() == showingImage_) {
+        round_.swapItemsAt(0, 1 + raster::Random(static_cast<int32_t>(round_.size() - 1)));
+      }
+    }
+    const qsizetype index = pictures_.indexOf(round_.takeFirst());
+    if (index >= 0) return static_cast<int>(index);
+  }
+}
+
+// Dates are read on a worker, those not read before only, so that a big
+// folder starts at once; they come back to this thread.
+void TPhotoPlaylist::ReadDates() {
+  std::vector<std::pair<QString, std::string>> files;
+  for (const QString& name : pictures_) {
+    if (!dates_.contains(name))
+      files.emplace_back(name, QFile::encodeName(JoinPath(watchedFolder_, name)).toStdString());
+  }
+  const quint64 generation = ++datesGeneration_;
+  datesRead_ = files.empty();
+  if (datesRead_) {
+    SortByDate();
+    return;
+  }
+  datesReader_ = std::jthread([this, generation, files = std::move(files)](std::stop_token stop) {
+    QHash<QString, platform::WallSeconds> dates;
+    for (const auto& [name, path] : files) {
+      if (stop.stop_requested()) return;
+      if (const std::optional<platform::WallSeconds> taken = platform::DateTaken(path)) dates.insert(name, *taken);
+    }
+    QMetaObject::invokeMethod(
+        &datesContext_, [this, generation, dates] { TakeDates(generation, dates); }, Qt::QueuedConnection);
+  });
+}
+
+void TPhotoPlaylist::TakeDates(quint64 generation, const QHash<QString, platform::WallSeconds>& dates) {
+  if (generation != datesGeneration_) return;  // a later reading replaces this one
+  dates_.insert(dates);
+  datesRead_ = true;
+  SortByDate();
+}
+
+// The list in name order, sorted by date: photos of one date keep name order,
+// and those without one come last.
+void TPhotoPlaylist::SortByDate() {
+  byDate_ = pictures_;
+  std::stable_sort(byDate_.begin(), byDate_.end(), [this](const QString& a, const QString& b) {
+    return dates_.value(a, LLONG_MAX) < dates_.value(b, LLONG_MAX);
+  });
 }
 
 void TPhotoPlaylist::Drop(const QString& name) {
@@ -118,6 +227,9 @@ TPhotoPlaylist::TListingChange TPhotoPlaylist::ApplyListing(const QStringList& l
   for (const QString& name : listing) {
     const bool added = !before.contains(name);
     if (added) newcomers_ << name;
+    if (added && order_ == video_export::PhotoOrder::Shuffle) {
+      round_.insert(raster::Random(static_cast<int32_t>(round_.size() + 1)), name);  // joins the round
+    }
     if (added || playing.contains(name)) pictures << name;
   }
   const QSet<QString> now(pictures.cbegin(), pictures.cend());
@@ -128,7 +240,12 @@ TPhotoPlaylist::TListingChange TPhotoPlaylist::ApplyListing(const QStringList& l
   folderListing_ = listing;
   pictures_ = pictures;
   picturesPath_ = pictures_.isEmpty() ? QString() : playingPath_;
-  return {!newcomers_.isEmpty(), !now.contains(loadedImage_)};
+  if (order_ == video_export::PhotoOrder::Date) ReadDates();
+  const TListingChange change{!newcomers_.isEmpty(), !now.contains(loadedImage_)};
+  // Only random order brings newcomers first; the others give them their
+  // place (or a place in the round), and the photo to come is chosen once more.
+  if (order_ != video_export::PhotoOrder::Random) newcomers_.clear();
+  return change;
 }
 
 TPhotoPlaylist::TListingChange TPhotoPlaylist::Rescan(bool keepLastShown) {

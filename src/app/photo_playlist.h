@@ -8,8 +8,11 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "app/folder_watch.h"
+#include "export/export_settings.h"
+#include "platform/photo_facts.h"
 
 namespace app {
 
@@ -58,12 +61,24 @@ class TPhotoPlaylist {
   // history and the newcomers of the folder before are forgotten.
   void Play(const QString& path, const QStringList& listing);
 
-  // Chooses the photo to come next: the oldest newcomer that is not on
-  // screen, else a random draw of the shared generator that, with two or more
-  // photos, never gives the photo on screen. Empty when nothing plays.
+  // The order the photos play in from now on (random by default). A new
+  // shuffle round starts; for date order the dates are read on a worker, and
+  // the photos follow name order until they are in.
+  void SetOrder(video_export::PhotoOrder order);
+  video_export::PhotoOrder Order() const { return order_; }
+  // Whether every photo's date taken has been read (date order).
+  bool DatesRead() const { return datesRead_; }
+
+  // Chooses the photo to come next. Random: the oldest newcomer that is not
+  // on screen, else a random draw of the shared generator that, with two or
+  // more photos, never gives the photo on screen. Name and date: the photo
+  // after the one on screen, the first after the last. Shuffle: the next of
+  // the round, every photo once before any again (newcomers join the round).
+  // Empty when nothing plays.
   QString ChooseNext();
-  // `name` comes next instead (a photo chosen by a key), or nothing.
-  void SetLoaded(const QString& name) { loadedImage_ = name; }
+  // `name` comes next instead (a photo chosen by a key), or nothing. A photo
+  // of the shuffle round that made way for it stays in the round.
+  void SetLoaded(const QString& name);
   // The photo chosen to come next is coming in now.
   void BeginShowing() { showingImage_ = loadedImage_; }
   // `name` could not be loaded: it leaves the list and the history. Nothing
@@ -100,6 +115,11 @@ class TPhotoPlaylist {
   TListingChange Rescan(bool keepLastShown);
 
  private:
+  int ChooseInSequence(const QStringList& sequence) const;
+  int ChooseFromRound();
+  void ReadDates();
+  void TakeDates(quint64 generation, const QHash<QString, platform::WallSeconds>& dates);
+  void SortByDate();
   QStringList WithoutFilesBeingWritten(const QStringList& listing);
   void WatchFolders();
   void LookUpFolder();
@@ -122,6 +142,15 @@ class TPhotoPlaylist {
   QHash<QString, qint64> sizesSeen_;  // new files not taken in yet, by the size they had
   TFolderWatch watch_;
   QTimer lookUp_;
+
+  video_export::PhotoOrder order_ = video_export::PhotoOrder::Random;
+  QStringList round_;  // shuffle: the photos still to come in this round, next first
+  QHash<QString, platform::WallSeconds> dates_;  // date order: the dates read so far
+  QStringList byDate_;  // date order: the photos by date once read, else empty
+  bool datesRead_ = false;
+  quint64 datesGeneration_ = 0;  // the reading whose dates are wanted
+  QObject datesContext_;  // the dates read are posted to it; gone with the playlist
+  std::jthread datesReader_;  // last: stopped and joined first
 };
 
 }  // namespace app

@@ -19,16 +19,17 @@ TPhotoPreload::~TPhotoPreload() {
 }
 
 void TPhotoPreload::Start(const QString& name, const std::filesystem::path& file, raster::Size cover,
-                          std::function<void()> ready) {
+                          std::function<void()> ready, TFinish finish) {
   Drop();
   std::promise<TDecoded> promise;
   decoded_ = promise.get_future();
   worker_.done = std::make_shared<std::atomic<bool>>(false);
   worker_.thread = std::thread([promise = std::move(promise), decoder = decoder_, name, file, cover,
-                                ready = std::move(ready), done = worker_.done]() mutable {
+                                ready = std::move(ready), finish = std::move(finish), done = worker_.done]() mutable {
     TDecoded decoded{name, nullptr, {}};
     try {
       decoded.graphic = decoder(file, cover);
+      if (finish && decoded.graphic) decoded.graphic = finish(std::move(decoded.graphic));
     } catch (const std::exception& error) {
       decoded.error = ErrorText(error);
     }

@@ -30,6 +30,10 @@ class TPhotoPreload {
   // stand-in that tests hold back.
   using TDecoder = std::function<std::unique_ptr<raster::Bitmap>(const std::filesystem::path&, raster::Size)>;
 
+  // What becomes of a decoded photo before it is handed out (a placement
+  // that composes it at the view's size), on the worker thread too.
+  using TFinish = std::function<std::unique_ptr<raster::Bitmap>(std::unique_ptr<raster::Bitmap>)>;
+
   explicit TPhotoPreload(TDecoder decoder);
   TPhotoPreload();
   TPhotoPreload(const TPhotoPreload&) = delete;
@@ -39,8 +43,10 @@ class TPhotoPreload {
   // Starts decoding `file`, known to the caller as `name`, for a screen of
   // `cover` (see platform::DecodePicture). `ready` is called on the worker
   // thread once the result can be taken. A decode still running is left to
-  // end on its own thread, and its result dropped.
-  void Start(const QString& name, const std::filesystem::path& file, raster::Size cover, std::function<void()> ready);
+  // end on its own thread, and its result dropped. `finish`, when given,
+  // takes the decoded photo first.
+  void Start(const QString& name, const std::filesystem::path& file, raster::Size cover, std::function<void()> ready,
+             TFinish finish = {});
   // Whether a result is still to be taken.
   bool Pending() const { return decoded_.valid(); }
   // Takes the result of the decode started last, waiting for it when `wait`

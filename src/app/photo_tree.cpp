@@ -56,10 +56,7 @@ QStringList ListPictureTree(const QString& folder) {
     const QString prefix = top.relativeFilePath(folders[i]) + u'/';
     for (const QString& name : names) paths << prefix + name;
   }
-  std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
+  SortInNameOrder(paths);
   return paths;
 }
 

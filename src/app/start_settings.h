@@ -17,6 +17,14 @@ constexpr int kMinDelay = 5, kMaxDelay = 1000;
 constexpr int kMaxFrameWidth = 10;
 constexpr int kMinIntervalMs = 500, kMaxIntervalMs = 9500, kIntervalStepMs = 500;
 
+// The placements beside the check boxes' (centre, stretch, proportional):
+// when one of them is chosen it takes their place.
+enum TFillPlacement : int {
+  kPlacementOfCheckBoxes = 0,
+  kPlacementFill = 1,  // crop to fill: the photo covers the view, cut at two edges
+  kPlacementBlur = 2,  // the whole photo over a blurred, darkened copy of itself
+};
+
 // One setting as it is kept: its key in the settings file (none for a value
 // given for one run only), the range of a whole number or an order, and the
 // value the show has when nothing gives one.
@@ -45,6 +53,10 @@ struct TStartSettings {
   std::optional<int> FrameWidth;
   std::optional<QColor> FrameColor;
   std::optional<int> IntervalMs;  // display interval
+  std::optional<video_export::PhotoOrder> PhotoOrder;  // the order the photos play in
+  std::optional<int> Captions;  // platform::CaptionPart bits; 0: no caption
+  std::optional<int> CaptionPosition;  // platform::CaptionPosition: bottom or top
+  std::optional<int> FillPlacement;  // TFillPlacement: the check boxes' placement, or one that fills the view
   std::optional<bool> PanZoom;  // slow pan and zoom while a photo is shown
   std::optional<int> PanZoomPercent;  // how much closer its closest view is
   std::optional<int> PanZoomSpeed;  // share of its range crossed per photo, per cent
@@ -76,6 +88,13 @@ struct TStartSettings {
     f(TSettingInfo<int>{"Panel/FrameWidth", 1, 0, kMaxFrameWidth}, s.FrameWidth...);
     f(TSettingInfo<QColor>{"Panel/FrameColor", QColor(0x80, 0x80, 0x80)}, s.FrameColor...);
     f(TSettingInfo<int>{"Panel/DisplayInterval", 3000, kMinIntervalMs, kMaxIntervalMs}, s.IntervalMs...);
+    using video_export::PhotoOrder;
+    f(TSettingInfo<PhotoOrder>{"Show/PhotoOrder", PhotoOrder::Random, PhotoOrder::Random, PhotoOrder::Shuffle},
+      s.PhotoOrder...);
+    f(TSettingInfo<int>{"Show/Captions", 0, 0, int(platform::kAllCaptionParts)}, s.Captions...);
+    f(TSettingInfo<int>{"Show/CaptionPosition", 0, 0, 1}, s.CaptionPosition...);
+    f(TSettingInfo<int>{"Show/FillPlacement", kPlacementOfCheckBoxes, kPlacementOfCheckBoxes, kPlacementBlur},
+      s.FillPlacement...);
     f(TSettingInfo<bool>{"Show/PanZoom", false}, s.PanZoom...);
     f(TSettingInfo<int>{"Show/PanZoomPercent", 20, raster::kMinPanZoomPercent, raster::kMaxPanZoomPercent},
       s.PanZoomPercent...);

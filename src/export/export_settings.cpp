@@ -16,7 +16,9 @@ raster::PlacementRule RuleFor(PhotoPlacement placement) {
   switch (placement) {
     case PhotoPlacement::Centre: return {.center = true, .stretch = false, .proportional = false};
     case PhotoPlacement::Stretch: return {.center = true, .stretch = true, .proportional = false};
-    case PhotoPlacement::Fit: break;
+    case PhotoPlacement::Fit:
+    case PhotoPlacement::Fill:  // placed by raster::CoverRect, not by the view's switches
+    case PhotoPlacement::Blur: break;
   }
   return {.center = true, .stretch = true, .proportional = true};
 }

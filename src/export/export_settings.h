@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/caption.h"
 #include "platform/raster/pan_zoom.h"
 #include "platform/raster/placement.h"
 
@@ -20,6 +21,17 @@ enum class PhotoPlacement {
   Centre,  // natural size in the middle, cut where larger than the frame
   Stretch,  // exactly the frame, aspect ratio not kept
   Fit,  // scaled up or down until it touches two edges, aspect ratio kept
+  Fill,  // scaled until it covers the frame, aspect ratio kept, cut at two edges
+  Blur,  // as Fit, over a blurred and darkened copy of itself that fills the bars
+};
+
+// The order the photos of a folder play in; the program's panel, command
+// line and settings file use the same values.
+enum class PhotoOrder {
+  Random = 0,  // drawn one by one, never the photo on screen again (the export: from `seed`)
+  Name = 1,  // natural order of the names, "2" before "10"
+  Date = 2,  // date taken, else the file's time; ties in name order
+  Shuffle = 3,  // every photo once, in a drawn order, before any again
 };
 
 raster::PlacementRule RuleFor(PhotoPlacement placement);
@@ -40,8 +52,11 @@ struct ExportSettings {
   int32_t transitionMs = 1000;
   StyleOrder order = StyleOrder::Cycle;
   int32_t style = 1;  // for StyleOrder::Fixed: 0..effects::kEffectCount (0 cuts at the end of the transition time)
-  uint32_t seed = 1;  // random style order; picture seed of the first transition
+  uint32_t seed = 1;  // random style and photo orders; picture seed of the first transition
   PhotoPlacement placement = PhotoPlacement::Fit;
+  PhotoOrder photoOrder = PhotoOrder::Name;
+  uint32_t captions = 0;  // platform::CaptionPart bits; 0: none
+  platform::CaptionPosition captionPosition = platform::CaptionPosition::Bottom;
   uint32_t background = 0x000000;  // 0x00RRGGBB
   std::filesystem::path audio;  // empty: no sound track
   bool recursive = false;

@@ -2,16 +2,17 @@
 
 #include "export/placed_photo.h"
 #include "platform/raster/bilinear_sample.h"
-#include "platform/raster/placement.h"
 
 namespace video_export {
 
-ShownPhoto::ShownPhoto(const raster::Bitmap& photo, const ExportSettings& s, uint32_t seed)
-    : frame_(PlacePhoto(photo, s.width, s.height, s.placement, s.background)) {
-  if (!s.panZoom) return;
-  const raster::Rect place =
-      raster::PlaceDisplayRect(s.width, s.height, 0, photo.Width(), photo.Height(), RuleFor(s.placement));
-  if (place.empty()) return;
+ShownPhoto::ShownPhoto(const raster::Bitmap& photo, const ExportSettings& s, uint32_t seed,
+                       platform::CaptionImage caption)
+    : frame_(PlacePhoto(photo, s.width, s.height, s.placement, s.background)), caption_(std::move(caption)) {
+  const raster::Rect place = PhotoRect(s.width, s.height, photo.Width(), photo.Height(), s.placement);
+  if (!s.panZoom || place.empty()) {
+    caption_.BlendOnto(frame_, {0, 0}, frame_.Bounds());
+    return;
+  }
   const raster::Size placed{place.width(), place.height()};
   const raster::Size size = raster::PanZoomSourceSize({photo.Width(), photo.Height()}, placed, s.panZoomChoice);
   raster::Bitmap source(size.width, size.height);
@@ -20,7 +21,9 @@ ShownPhoto::ShownPhoto(const raster::Bitmap& photo, const ExportSettings& s, uin
 }
 
 raster::Bitmap& ShownPhoto::FrameAt(int32_t progress) {
-  if (motion_) raster::SampleBilinear(motion_->source, motion_->path.At(progress), frame_, motion_->place);
+  if (!motion_) return frame_;
+  raster::SampleBilinear(motion_->source, motion_->path.At(progress), frame_, motion_->place);
+  caption_.BlendOnto(frame_, {0, 0}, frame_.Bounds());
   return frame_;
 }
 

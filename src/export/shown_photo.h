@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "export/export_settings.h"
+#include "platform/caption_image.h"
 #include "platform/raster/bitmap.h"
 #include "platform/raster/pan_zoom.h"
 
@@ -12,8 +13,10 @@ namespace video_export {
 // pan and zoom, a frame that moves from the start of its path to the end.
 class ShownPhoto {
  public:
-  // `seed` varies the path from photo to photo.
-  ShownPhoto(const raster::Bitmap& photo, const ExportSettings& settings, uint32_t seed);
+  // `seed` varies the path from photo to photo; `caption` (which may be
+  // empty) lies over every frame.
+  ShownPhoto(const raster::Bitmap& photo, const ExportSettings& settings, uint32_t seed,
+             platform::CaptionImage caption = {});
 
   bool Moves() const { return motion_.has_value(); }
   // The frame at `progress` (0 .. raster::kPanZoomEnd) of the time the photo
@@ -29,6 +32,7 @@ class ShownPhoto {
   };
   raster::Bitmap frame_;  // the placed photo over the background
   std::optional<Motion> motion_;
+  platform::CaptionImage caption_;
 };
 
 }  // namespace video_export

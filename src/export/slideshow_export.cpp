@@ -1,5 +1,6 @@
 #include "export/slideshow_export.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "export/shown_photo.h"
 #include "export/video_encoder.h"
 #include "platform/atomic_file.h"
+#include "platform/caption.h"
+#include "platform/caption_image.h"
 #include "platform/picture_decoder.h"
 #include "platform/raster/drawing.h"
 
@@ -27,13 +30,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Walks the photo list, handing out each photo that loads as a placed frame
-// and reporting the ones that do not.
+// Walks the photos in the order they play, handing out each photo that
+// loads as a placed frame (its caption burnt in) and reporting the ones that
+// do not.
 class PhotoSource {
  public:
   PhotoSource(const ExportSettings& s, ExportObserver& observer)
-      : settings_(s), observer_(observer), paths_(ListPhotos(s.folder, s.recursive)) {
-    if (paths_.empty()) throw ExportError("no photos in '" + s.folder.string() + "'");
+      : settings_(s), observer_(observer), listed_(ListPhotos(s.folder, s.recursive)) {
+    if (listed_.empty()) throw ExportError("no photos in '" + s.folder.string() + "'");
+    paths_ = OrderPhotos(listed_, s.photoOrder, s.seed);
   }
 
   // The next photo that loads, or nothing when the list is used up.
@@ -44,7 +49,7 @@ class PhotoSource {
         const std::unique_ptr<raster::Bitmap> photo = platform::DecodePicture(path);
         ++loaded_;
         // Each photo's own path: the seed and its place in the show.
-        return std::make_unique<ShownPhoto>(*photo, settings_, settings_.seed + uint32_t(loaded_));
+        return std::make_unique<ShownPhoto>(*photo, settings_, settings_.seed + uint32_t(loaded_), Caption(path));
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const std::exception& e) {
@@ -61,9 +66,20 @@ class PhotoSource {
   int32_t Skipped() const { return int32_t(skipped_); }
 
  private:
+  // The photo's caption band, burnt into each of its frames (none without captions).
+  platform::CaptionImage Caption(const fs::path& path) const {
+    if (settings_.captions == 0) return {};
+    // Its place in the folder is the one in name order, whatever the order played.
+    const auto place = std::find(listed_.begin(), listed_.end(), path) - listed_.begin() + 1;
+    const std::string text = platform::CaptionText(settings_.captions, path, int(place), int(listed_.size()));
+    return platform::CaptionImage(text, settings_.width, settings_.height, settings_.captionPosition,
+                                  platform::CaptionImage::FontPixelsFor(settings_.height));
+  }
+
   const ExportSettings& settings_;
   ExportObserver& observer_;
-  std::vector<fs::path> paths_;
+  std::vector<fs::path> listed_;  // name order
+  std::vector<fs::path> paths_;  // the order they play in
   size_t next_ = 0, loaded_ = 0, skipped_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "tools/slideshow_command.h"
 
+#include <QGuiApplication>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <stop_token>
 
 #include "export/export_error.h"
@@ -48,10 +50,21 @@ class CommandObserver : public ProgressLine {
   std::stop_source& stop_;
 };
 
+// Captions are lettered with the toolkit's fonts, which need a GUI
+// application; it draws off screen, so that no display is needed.
+std::unique_ptr<QGuiApplication> FontsForCaptions(const video_export::ExportSettings& settings) {
+  if (settings.captions == 0) return nullptr;
+  static int argc = 3;
+  static char program[] = "vantrel-render", option[] = "-platform", platform[] = "offscreen";
+  static char* argv[] = {program, option, platform, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int RunSlideshowCommand(const std::vector<std::string>& args) {
   const video_export::ExportSettings settings = ParseSlideshowOptions(args);
+  const std::unique_ptr<QGuiApplication> fonts = FontsForCaptions(settings);
   CatchInterrupt();
   std::stop_source stop;
   CommandObserver observer(stderr, stop);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "tools/render_options.h"
 
@@ -52,7 +53,31 @@ video_export::PhotoPlacement Placement(const std::string& text) {
   if (text == "centre") return video_export::PhotoPlacement::Centre;
   if (text == "stretch") return video_export::PhotoPlacement::Stretch;
   if (text == "fit") return video_export::PhotoPlacement::Fit;
-  throw UsageError("--placement expects centre, stretch or fit, got '" + text + "'");
+  if (text == "fill") return video_export::PhotoPlacement::Fill;
+  if (text == "blur") return video_export::PhotoPlacement::Blur;
+  throw UsageError("--placement expects centre, stretch, fit, fill or blur, got '" + text + "'");
+}
+
+video_export::PhotoOrder Order(const std::string& text) {
+  if (text == "random") return video_export::PhotoOrder::Random;
+  if (text == "name") return video_export::PhotoOrder::Name;
+  if (text == "date") return video_export::PhotoOrder::Date;
+  if (text == "shuffle") return video_export::PhotoOrder::Shuffle;
+  throw UsageError("--photo-order expects random, name, date or shuffle, got '" + text + "'");
+}
+
+uint32_t Captions(const std::string& text) {
+  const std::optional<uint32_t> parts = platform::ParseCaptionParts(text);
+  if (!parts)
+    throw UsageError("--caption expects none or a comma-separated list of name, date, description and place, got '" +
+                     text + "'");
+  return *parts;
+}
+
+platform::CaptionPosition CaptionPosition(const std::string& text) {
+  if (text == "top") return platform::CaptionPosition::Top;
+  if (text == "bottom") return platform::CaptionPosition::Bottom;
+  throw UsageError("--caption-position expects top or bottom, got '" + text + "'");
 }
 
 uint32_t Colour(const std::string& text) {
@@ -100,6 +125,12 @@ ExportSettings ParseSlideshowOptions(const std::vector<std::string>& args) {
       s.seed = uint32_t(WholeNumber(a, v, UINT32_MAX));
     else if (a == "--placement")
       s.placement = Placement(v);
+    else if (a == "--photo-order")
+      s.photoOrder = Order(v);
+    else if (a == "--caption")
+      s.captions = Captions(v);
+    else if (a == "--caption-position")
+      s.captionPosition = CaptionPosition(v);
     else if (a == "--background")
       s.background = Colour(v);
     else if (a == "--audio")

@@ -117,6 +117,50 @@ QRect TVantrel::NoteRect() const {
   return ToLogical(note_.Place(ClientWidth(), ClientHeight()));
 }
 
+// --- the caption ---
+
+namespace {
+constexpr int kCaptionFontPixels = 18;  // logical pixels
+}  // namespace
+
+void TVantrel::SetCaption(const QString& text, platform::CaptionPosition position) {
+  QRect changed;
+  {
+    TViewLockHold lock(CS());
+    if (text == captionText_ && position == captionPosition_) return;
+    changed = ToLogical(Caption().Place());
+    captionText_ = text;
+    captionPosition_ = position;
+    caption_.reset();
+    changed |= ToLogical(Caption().Place());
+  }
+  update(changed);
+}
+
+QString TVantrel::CaptionText() const {
+  TViewLockHold lock(CS());
+  return captionText_;
+}
+
+QRect TVantrel::CaptionRect() const {
+  TViewLockHold lock(CS());
+  if (captionText_.isEmpty()) return {};
+  return ToLogical(Caption().Place());
+}
+
+const platform::CaptionImage& TVantrel::Caption() const {
+  const bool resized =
+      caption_ &&
+      (caption_->Place().width() != ClientWidth() ||
+       (captionPosition_ == platform::CaptionPosition::Bottom && caption_->Place().bottom != ClientHeight()));
+  if (!caption_ || resized) {
+    caption_ = std::make_unique<platform::CaptionImage>(
+        captionText_.toStdString(), ClientWidth(), ClientHeight(), captionPosition_,
+        static_cast<int32_t>(std::lround(kCaptionFontPixels * devicePixelRatioF())));
+  }
+  return *caption_;
+}
+
 void TVantrel::FadeNote() {
   QRect area;
   {
@@ -309,6 +353,7 @@ void TVantrel::paintEvent(QPaintEvent* e) {
   // surface_ is guarded by the view lock, which WMPaint holds around `present`.
   WMPaint(canvas, area, [&] {
     TViewLockHold lock(CS());
+    if (!captionText_.isEmpty()) Caption().BlendOnto(paintBuffer_, {0, 0}, area);
     note_.BlendOnto(paintBuffer_, {0, 0}, area, ClientWidth(), ClientHeight(), note_.Opacity(NowMs()));
     if (surface_) surface_->PutPainted(paintBuffer_, area);
   });

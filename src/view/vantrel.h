@@ -7,6 +7,7 @@
 #include <mutex>
 #include <variant>
 
+#include "platform/caption_image.h"
 #include "view/custom_vantrel.h"
 #include "view/note_overlay.h"
 
@@ -62,6 +63,14 @@ class TVantrel : public QWidget, public TCustomVantrel {
   // Where the note lies in the widget (logical pixels); empty when there is none.
   QRect NoteRect() const;
 
+  // Shows `text` as the caption of the photo on screen (empty: none), on a
+  // band across the view's top or bottom. Like the note it is laid over what
+  // the view paints and never drawn into the pictures of a transition.
+  void SetCaption(const QString& text, platform::CaptionPosition position);
+  QString CaptionText() const;
+  // Where the caption lies in the widget (logical pixels); empty when there is none.
+  QRect CaptionRect() const;
+
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
@@ -92,6 +101,9 @@ class TVantrel : public QWidget, public TCustomVantrel {
   QSize DeviceSize() const;
   raster::Rect ToDevice(const QRect& logical) const;
   QRect ToLogical(const raster::Rect& device) const;
+  // The caption's band for the client area as it is now (made again after a
+  // resize).
+  const platform::CaptionImage& Caption() const REQUIRES(CS());
   // Steps the note's fading: repaints it while it fades, drops it when gone.
   void FadeNote();
   // Puts a frame with the note laid over it (under the view lock, any thread).
@@ -111,6 +123,10 @@ class TVantrel : public QWidget, public TCustomVantrel {
   raster::Bitmap paintBuffer_;  // the client area as painted last
   TNoteOverlay note_ GUARDED_BY(CS());
   raster::Bitmap frameWithNote_ GUARDED_BY(CS());  // a frame with the note over it, as sent
+  QString captionText_ GUARDED_BY(CS());
+  platform::CaptionPosition captionPosition_ GUARDED_BY(CS()) = platform::CaptionPosition::Bottom;
+  // Made on demand for the client size it was made for: a cache, hence mutable.
+  mutable std::unique_ptr<platform::CaptionImage> caption_ GUARDED_BY(CS());
   QTimer* noteTimer_;  // steps the note's fading
   std::mutex postedMutex_;
   std::deque<TPosted> posted_;

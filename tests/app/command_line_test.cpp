@@ -105,7 +105,53 @@ const struct {
     {{"--screen", "-1"}, "--screen: '-1'"},
     {{"--screen", "two"}, "--screen: 'two'"},
     {{"--speed", "3"}, "'speed'"},
+    {{"--photo-order", "Name"}, "--photo-order: 'Name'"},
+    {{"--photo-order", ""}, "--photo-order: ''"},
+    {{"--caption", "name,size"}, "--caption: 'name,size'"},
+    {{"--caption", "name,"}, "--caption: 'name,'"},
+    {{"--caption-position", "middle"}, "--caption-position: 'middle'"},
+    {{"--placement", "zoom"}, "--placement: 'zoom'"},
 };
+
+// The photo order, captions and placement: each word sets its settings, and
+// the placements of the check boxes put back the fill placement.
+TEST(CommandLine, ShowChoicesSetTheirSettings) {
+  using video_export::PhotoOrder;
+  const struct {
+    QStringList options;
+    std::optional<PhotoOrder> order;
+    std::optional<int> captions, position, fill;
+    std::optional<bool> center, stretch, proportional;
+  } cases[] = {
+      {{"--photo-order", "random"}, PhotoOrder::Random, {}, {}, {}, {}, {}, {}},
+      {{"--photo-order", "name"}, PhotoOrder::Name, {}, {}, {}, {}, {}, {}},
+      {{"--photo-order", "date"}, PhotoOrder::Date, {}, {}, {}, {}, {}, {}},
+      {{"--photo-order", "shuffle"}, PhotoOrder::Shuffle, {}, {}, {}, {}, {}, {}},
+      {{"--caption", "none"}, {}, 0, {}, {}, {}, {}, {}},
+      {{"--caption", "date,name"}, {}, 3, {}, {}, {}, {}, {}},
+      {{"--caption", "name,date,description,place"}, {}, 15, {}, {}, {}, {}, {}},
+      {{"--caption-position", "top"}, {}, {}, 1, {}, {}, {}, {}},
+      {{"--caption-position", "bottom"}, {}, {}, 0, {}, {}, {}, {}},
+      {{"--placement", "fill"}, {}, {}, {}, app::kPlacementFill, {}, {}, {}},
+      {{"--placement", "blur"}, {}, {}, {}, app::kPlacementBlur, {}, {}, {}},
+      {{"--placement", "centre"}, {}, {}, {}, app::kPlacementOfCheckBoxes, true, false, false},
+      {{"--placement", "stretch"}, {}, {}, {}, app::kPlacementOfCheckBoxes, true, true, false},
+      {{"--placement", "fit"}, {}, {}, {}, app::kPlacementOfCheckBoxes, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const TCommandLine line = Parse(c.options);
+    ASSERT_EQ(line.Action, TAction::Run) << line.Text.toStdString();
+    const app::TStartSettings& s = line.Settings;
+    EXPECT_EQ(s.PhotoOrder, c.order);
+    EXPECT_EQ(s.Captions, c.captions);
+    EXPECT_EQ(s.CaptionPosition, c.position);
+    EXPECT_EQ(s.FillPlacement, c.fill);
+    EXPECT_EQ(s.Center, c.center);
+    EXPECT_EQ(s.Stretch, c.stretch);
+    EXPECT_EQ(s.Proportional, c.proportional);
+  }
+}
 
 TEST(CommandLine, BadValuesAreRefusedWithOneLineNamingTheOption) {
   for (const auto& c : kBadValues) {
@@ -157,9 +203,12 @@ TRun RunProgram(const QStringList& arguments) {
 TEST(Program, HelpPrintsEveryOptionAndExitsZero) {
   const TRun run = RunProgram({"--help"});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  for (const char* option : {"--help", "--version", "--fullscreen", "--interval <SECONDS>", "--style <N>",
-                             "--order <catalogue|random|fixed>", "--transition-ms <MS>", "--recursive", "--screen <N>",
-                             "--reset-settings", "FOLDER", "PHOTO"}) {
+  for (const char* option :
+       {"--help", "--version", "--fullscreen", "--interval <SECONDS>", "--style <N>",
+        "--order <catalogue|random|fixed>", "--transition-ms <MS>", "--recursive", "--screen <N>", "--reset-settings",
+        "--photo-order <random|name|date|shuffle>", "--caption <LIST>", "--caption-position <bottom|top>",
+        "--placement <centre|stretch|fit|fill|blur>", "--ken-burns", "--ken-burns-zoom <PERCENT>",
+        "--ken-burns-speed <PERCENT>", "--music <PATH>", "FOLDER", "PHOTO"}) {
     EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << option;
   }
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();

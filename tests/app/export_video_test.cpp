@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -85,7 +87,19 @@ TEST_F(ExportVideo, ProposalFollowsThePanel) {
     EXPECT_EQ(p.transitionMs, 34 * 30);  // steps of 3 % every 30 ms
     EXPECT_EQ(p.placement, video_export::PhotoPlacement::Fit);
     EXPECT_EQ(p.output.extension(), ".mp4");
+    EXPECT_EQ(p.photoOrder, video_export::PhotoOrder::Random) << "the show's photo order";
+    EXPECT_EQ(p.captions, 0u);
   }
+  // The fourth page's choices go into the proposal too.
+  form->TabSheet4->cbPhotoOrder->setCurrentIndex(2);
+  form->TabSheet4->ckCaptionDescription->click();
+  form->TabSheet4->cbFillPlacement->setCurrentIndex(1);
+  dialogs.ExportProposals.clear();
+  form->N3->trigger();
+  ASSERT_EQ(dialogs.ExportProposals.size(), 1u);
+  EXPECT_EQ(dialogs.ExportProposals.front().photoOrder, video_export::PhotoOrder::Date);
+  EXPECT_EQ(dialogs.ExportProposals.front().captions, platform::kCaptionDescription);
+  EXPECT_EQ(dialogs.ExportProposals.front().placement, video_export::PhotoPlacement::Fill);
   EXPECT_TRUE(OutFiles().isEmpty());
 }
 
@@ -217,6 +231,50 @@ TEST(ExportVideoDialog, ReadsBackItsFields) {
   EXPECT_EQ(s.output, proposal.output);
   EXPECT_EQ(s.fps, 30);
   EXPECT_DOUBLE_EQ(s.intervalSeconds, 3.0);
+}
+
+// What the command line offers beyond the frames: photo order, placement,
+// background, captions and sound track, shown from the proposal and read back.
+TEST(ExportVideoDialog, OffersWhatTheCommandLineHas) {
+  video_export::ExportSettings proposal;
+  proposal.output = "/videos/trip.mp4";
+  proposal.photoOrder = video_export::PhotoOrder::Date;
+  proposal.placement = video_export::PhotoPlacement::Blur;
+  proposal.background = 0x102030;
+  proposal.captions = platform::kCaptionDate;
+  proposal.captionPosition = platform::CaptionPosition::Top;
+  proposal.audio = "/music/song.ogg";
+  app::TExportVideoDialog dialog(nullptr, proposal);
+  auto* photoOrder = dialog.findChild<QComboBox*>("cbExportPhotoOrder");
+  auto* placement = dialog.findChild<QComboBox*>("cbExportPlacement");
+  auto* background = dialog.findChild<QPushButton*>("btnExportBackground");
+  auto* name = dialog.findChild<QCheckBox*>("ckExportCaptionName");
+  auto* date = dialog.findChild<QCheckBox*>("ckExportCaptionDate");
+  auto* position = dialog.findChild<QComboBox*>("cbExportCaptionPosition");
+  auto* audio = dialog.findChild<QLineEdit*>("edtExportAudio");
+  ASSERT_TRUE(photoOrder && placement && background && name && date && position && audio);
+  EXPECT_EQ(photoOrder->currentText(), "按拍摄日期");
+  EXPECT_EQ(placement->currentText(), "完整照片，模糊背景");
+  EXPECT_EQ(background->text(), "#102030");
+  EXPECT_TRUE(date->isChecked());
+  EXPECT_FALSE(name->isChecked());
+  EXPECT_EQ(position->currentText(), "顶部");
+  EXPECT_EQ(audio->text(), "/music/song.ogg");
+  EXPECT_EQ(dialog.Settings().photoOrder, video_export::PhotoOrder::Date);
+  EXPECT_EQ(dialog.Settings().background, 0x102030u);
+
+  photoOrder->setCurrentIndex(3);
+  placement->setCurrentIndex(3);
+  name->click();
+  date->click();
+  position->setCurrentIndex(0);
+  audio->setText("  ");
+  const video_export::ExportSettings s = dialog.Settings();
+  EXPECT_EQ(s.photoOrder, video_export::PhotoOrder::Shuffle);
+  EXPECT_EQ(s.placement, video_export::PhotoPlacement::Fill);
+  EXPECT_EQ(s.captions, platform::kCaptionName);
+  EXPECT_EQ(s.captionPosition, platform::CaptionPosition::Bottom);
+  EXPECT_TRUE(s.audio.empty()) << "a blank sound track is none";
 }
 
 }  // namespace

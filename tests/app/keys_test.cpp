@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -421,6 +422,36 @@ TEST_F(Keys, TheNoteIsPaintedOverTheViewAndNeverIntoTheTransitionsPictures) {
   const QColor outside = painted.pixelColor(note.right() + 20, note.center().y());
   EXPECT_LT(inNote.lightness(), 120) << "the note's dark box";
   EXPECT_NE(inNote, outside);
+}
+
+// The caption too lies over what the view paints, on a dark band across its
+// bottom, and never in the pictures a transition draws; it names the photo
+// on screen once its transition has ended.
+TEST_F(Keys, TheCaptionIsPaintedOverThePhotoAndNeverIntoTheTransitionsPictures) {
+  const QString one = program.MakeFolder("one", {});
+  WritePicture(one + "/white.png", QColor(255, 255, 255), 400, 300);
+  OpenStill({one});
+  form->resize(1200, 850);
+  form->show();
+  form->TabSheet4->ckCaptionName->click();
+  Press(Qt::Key_Right);
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_TRUE(WaitUntil([&] { return form->Vantrel->CaptionText() == "white.png"; }));
+  const QRect caption = form->Vantrel->CaptionRect();
+  ASSERT_FALSE(caption.isEmpty());
+  EXPECT_EQ(caption.bottom(), form->Vantrel->height() - 1);
+  EXPECT_EQ(caption.width(), form->Vantrel->width());
+  raster::Bitmap display;
+  form->Vantrel->CopyDisplay(display);
+  for (int y = 0; y < display.Height(); ++y) {
+    for (int x = 0; x < display.Width(); ++x) ASSERT_EQ(display.Pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+  }
+  ASSERT_TRUE(WaitUntil([&] {
+    const QImage painted = form->Vantrel->grab().toImage();
+    return painted.pixelColor(3, caption.center().y()).lightness() < 120;
+  })) << "the band darkens what lies under it";
+  const QImage painted = form->Vantrel->grab().toImage();
+  EXPECT_NE(painted.pixelColor(3, caption.center().y()), painted.pixelColor(3, caption.top() - 3));
 }
 
 // Turns the mouse wheel over `target` by `delta` (120 a notch; below 0

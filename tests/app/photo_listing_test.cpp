@@ -11,6 +11,7 @@
 
 #include "app/file_name_bytes.h"
 #include "app/photo_folder.h"
+#include "app/photo_tree.h"
 #include "app_fixture.h"
 #include "removed_at_end.h"
 #include "view/vantrel.h"
@@ -37,6 +38,23 @@ TEST_F(PhotoListing, ListsRegularFilesByTheirBytesAndNothingElse) {
   ASSERT_EQ(names.size(), 2) << names.join(", ").toStdString();
   EXPECT_EQ(names[0], "a.jpg");
   EXPECT_EQ(app::FileNameToBytes(names[1]), latin1Name);
+}
+
+// Names as file managers sort them, "2" before "10" and case aside, in a
+// folder and down a tree; Home brings the first of them.
+TEST_F(PhotoListing, NamesAreInNaturalOrderAndHomeBringsTheFirst) {
+  const QString folder = program.MakeFolder("numbered", {"10.jpg", "2.jpg", "B.jpg", "a.jpg", "1x.jpg"});
+  program.MakeFolder("numbered/s10", {"1.jpg"});
+  program.MakeFolder("numbered/s2", {"1.jpg"});
+  EXPECT_EQ(app::ListPictureNames(folder), (QStringList{"1x.jpg", "2.jpg", "10.jpg", "a.jpg", "B.jpg"}));
+  EXPECT_EQ(app::ListPictureTree(folder),
+            (QStringList{"1x.jpg", "2.jpg", "10.jpg", "a.jpg", "B.jpg", "s2/1.jpg", "s10/1.jpg"}));
+
+  Open({folder});
+  ASSERT_TRUE(WaitIdle());
+  form->ShowFirst();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(form->Playlist().History().back(), "1x.jpg");
 }
 
 TEST_F(PhotoListing, APhotoWhoseNameIsNotUtf8IsPlayed) {

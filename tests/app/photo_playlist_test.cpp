@@ -3,9 +3,13 @@
 // history keeps.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <map>
 
 #include "app/photo_playlist.h"
@@ -274,6 +278,91 @@ TEST_F(PhotoPlaylist, PlayingAFolderStoresItWithoutOneTrailingSeparator) {
   EXPECT_EQ(playlist.PicturesPath(), "");
   playlist.Play("/photos//", {"a"});
   EXPECT_EQ(playlist.PicturesPath(), "/photos/");
+}
+
+}  // namespace
+
+namespace {
+
+// Chooses and shows `count` photos in turn, as the show does.
+QStringList PlayOn(app::TPhotoPlaylist& playlist, int count) {
+  QStringList shown;
+  for (int i = 0; i < count; ++i) {
+    const QString next = playlist.ChooseNext();
+    playlist.BeginShowing();
+    playlist.RememberShown(next);
+    shown << next;
+  }
+  return shown;
+}
+
+TEST_F(PhotoPlaylist, NameOrderFollowsTheListAndTakesNewcomersInTheirPlace) {
+  playlist.SetOrder(video_export::PhotoOrder::Name);
+  Play({"1.jpg", "2.jpg", "10.jpg"});
+  EXPECT_EQ(PlayOn(playlist, 4), (QStringList{"1.jpg", "2.jpg", "10.jpg", "1.jpg"}));
+  // Left went back to 10.jpg: the next one follows it.
+  Show("10.jpg");
+  EXPECT_EQ(playlist.ChooseNext(), "1.jpg");
+  playlist.ApplyListing({"1.jpg", "2.jpg", "3.jpg", "10.jpg"}, false);
+  Show("2.jpg");
+  EXPECT_EQ(PlayOn(playlist, 2), (QStringList{"3.jpg", "10.jpg"}));
+  EXPECT_TRUE(playlist.Newcomers().isEmpty()) << "only random order brings newcomers first";
+}
+
+TEST_F(PhotoPlaylist, ShuffleShowsEveryPhotoOnceBeforeAnyAgain) {
+  raster::RandSeed = 777;
+  playlist.SetOrder(video_export::PhotoOrder::Shuffle);
+  const QStringList photos{"a", "b", "c", "d", "e"};
+  Play(photos);
+  const QStringList shown = PlayOn(playlist, 15);
+  for (int round = 0; round < 3; ++round) {
+    QStringList one = shown.mid(round * 5, 5);
+    one.sort();
+    EXPECT_EQ(one, photos) << "round " << round << ": " << shown.join(',').toStdString();
+  }
+  for (int i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]) << "where one round meets the next";
+  EXPECT_NE(shown.mid(0, 5), shown.mid(5, 5)) << "each round is drawn anew";
+}
+
+TEST_F(PhotoPlaylist, ShuffleTakesNewcomersIntoTheRoundAndKeepsPhotosThatMadeWay) {
+  raster::RandSeed = 99;
+  playlist.SetOrder(video_export::PhotoOrder::Shuffle);
+  Play({"a", "b", "c", "d"});
+  QStringList shown = PlayOn(playlist, 1);
+  playlist.ApplyListing({"a", "b", "c", "d", "e"}, false);
+  // The photo chosen before makes way for a new choice (as after a change
+  // of the folder) and a key brings another one: both stay in the round.
+  playlist.ChooseNext();
+  playlist.ChooseNext();
+  const QString byKey = shown[0] == "a" ? "b" : "a";
+  Show(byKey);
+  shown << byKey << PlayOn(playlist, 3);
+  QStringList round = shown;
+  round.sort();
+  EXPECT_EQ(round, (QStringList{"a", "b", "c", "d", "e"})) << shown.join(',').toStdString();
+}
+
+TEST_F(PhotoPlaylist, DateOrderFollowsTheFilesTimesOnceRead) {
+  const QStringList names{"a.jpg", "b.jpg", "c.jpg"};
+  const QDateTime now = QDateTime::currentDateTime();
+  const int daysAgo[] = {1, 3, 2};  // b, then c, then a
+  for (int i = 0; i < 3; ++i) {
+    QFile file(folder.filePath(names[i]));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(now.addDays(-daysAgo[i]), QFileDevice::FileModificationTime));
+  }
+  playlist.SetOrder(video_export::PhotoOrder::Date);
+  Play(names);
+  EXPECT_FALSE(playlist.DatesRead()) << "the dates are read on a worker";
+  EXPECT_EQ(playlist.ChooseNext(), "a.jpg") << "name order until they are in";
+  QElapsedTimer clock;
+  clock.start();
+  while (!playlist.DatesRead() && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  ASSERT_TRUE(playlist.DatesRead());
+  EXPECT_EQ(PlayOn(playlist, 4), (QStringList{"b.jpg", "c.jpg", "a.jpg", "b.jpg"}));
 }
 
 }  // namespace

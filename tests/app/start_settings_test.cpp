@@ -88,6 +88,53 @@ TEST_F(StartSettings, EveryPanelChoiceAndTheFolderSurviveARestart) {
   EXPECT_TRUE(dialogs.CallsOf(TDialogCall::Message).empty());
 }
 
+// The fourth page's choices reach the show at once and survive a restart;
+// the default is the show as it was (random order, no caption, the check
+// boxes' placement).
+TEST_F(StartSettings, ShowChoicesReachTheShowAndSurviveARestart) {
+  Open();
+  app::TShowChoicesPage* page = form->TabSheet4;
+  EXPECT_EQ(form->Playlist().Order(), video_export::PhotoOrder::Random);
+  EXPECT_EQ(page->cbPhotoOrder->currentIndex(), 0);
+  EXPECT_FALSE(page->ckCaptionName->isChecked());
+  EXPECT_EQ(page->cbFillPlacement->currentIndex(), 0);
+  EXPECT_TRUE(form->Vantrel->CaptionText().isEmpty());
+
+  page->cbPhotoOrder->setCurrentIndex(1);
+  page->ckCaptionName->click();
+  page->ckCaptionPlace->click();
+  page->cbCaptionPosition->setCurrentIndex(1);
+  page->cbFillPlacement->setCurrentIndex(2);
+  EXPECT_EQ(form->Playlist().Order(), video_export::PhotoOrder::Name);
+  EXPECT_TRUE(form->Vantrel->Stretch());
+  EXPECT_FALSE(form->Vantrel->Proportional()) << "the composed pictures fill the view exactly";
+  ASSERT_TRUE(WaitForPreload());
+  // At a device-pixel ratio of 1, inside the frame band.
+  EXPECT_EQ(form->Vantrel->Picture().Width(), form->Vantrel->width() - 2 * form->Vantrel->FrameWidth())
+      << "the photo to come (48 x 32) is composed at the view's size";
+  EXPECT_EQ(form->Vantrel->Picture().Height(), form->Vantrel->height() - 2 * form->Vantrel->FrameWidth());
+  ASSERT_TRUE(WaitUntil([&] { return !form->Vantrel->CaptionText().isEmpty(); }));
+  const QString onScreen = form->Playlist().History().back();
+  EXPECT_TRUE(form->Vantrel->CaptionText().startsWith(onScreen)) << form->Vantrel->CaptionText().toStdString();
+  EXPECT_TRUE(form->Vantrel->CaptionText().contains(QStringLiteral(" / 3")));
+  EXPECT_EQ(form->Vantrel->CaptionRect().top(), 0) << "at the top";
+
+  Restart();
+  page = form->TabSheet4;
+  EXPECT_EQ(form->Playlist().Order(), video_export::PhotoOrder::Name);
+  EXPECT_EQ(page->cbPhotoOrder->currentIndex(), 1);
+  EXPECT_TRUE(page->ckCaptionName->isChecked());
+  EXPECT_FALSE(page->ckCaptionDate->isChecked());
+  EXPECT_TRUE(page->ckCaptionPlace->isChecked());
+  EXPECT_EQ(page->cbCaptionPosition->currentIndex(), 1);
+  EXPECT_EQ(page->cbFillPlacement->currentIndex(), 2);
+  EXPECT_FALSE(form->Vantrel->Proportional());
+
+  // Back to the check boxes' placement: the view follows them again.
+  page->cbFillPlacement->setCurrentIndex(0);
+  EXPECT_TRUE(form->Vantrel->Proportional());
+}
+
 TEST_F(StartSettings, NothingRememberedIsTheStartStateAsBefore) {
   Open({}, {});
   EXPECT_EQ(form->lblStyleNo->text(), "[ #0 ]");

@@ -126,16 +126,17 @@ TEST_F(TranslatedWindow, AlbumAndExportTextsFollowTheLocale) {
       "Export video...",
       "Export video",
       {"Photo folder", "Output file", "Frame size", "Frames per second", "Seconds per photo", "Transition (ms)",
-       "Effects"},
+       "Effects", "Photo order", "Placement", "Background colour", "Caption", "Sound track"},
       {"In catalogue order", "Random effect", "Current effect #7"},
-      {"Export", "Cancel", "Browse..."},
+      {"Export", "Cancel", "Browse...", "#000000", "Browse..."},
       "The video could not be exported: cannot write"};
   const Texts chinese{"复制成功请重新打开相册即可播放\n新复制 2 张照片，0 张已在相册中",
                       "导出视频...",
                       "导出视频",
-                      {"照片文件夹", "输出文件", "画面大小", "每秒帧数", "每张停留(秒)", "切换时间(ms)", "特效"},
+                      {"照片文件夹", "输出文件", "画面大小", "每秒帧数", "每张停留(秒)", "切换时间(ms)", "特效",
+                       "照片顺序", "照片摆放", "背景颜色", "照片说明", "配乐"},
                       {"按特效顺序", "随机特效", "当前特效 #7"},
-                      {"导出", "取消", "浏览..."},
+                      {"导出", "取消", "浏览...", "#000000", "浏览..."},
                       "导出视频失败：cannot write"};
   const struct {
     const char* locale;

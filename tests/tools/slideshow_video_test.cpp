@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -585,6 +586,187 @@ TEST_F(SlideshowVideo, LongNamesWorkAndErrorsNameTheFileAskedFor) {
   EXPECT_NE(full.err.find("'" + video.string() + "'"), std::string::npos) << full.err;
   EXPECT_NE(full.err.find("No space left"), std::string::npos) << full.err;
   EXPECT_EQ(full.err.find(".part"), std::string::npos) << full.err;
+}
+
+// --- the show's choices: photo order, captions, fill and blur placements ---
+
+constexpr uint32_t kRed = 0xC02020, kGreen = 0x20C020, kBlue = 0x2020C0, kGrey = 0x808080;
+
+int Channel(uint32_t p, int shift) { return int((p >> shift) & 0xFF); }
+
+// Whether two colours agree within what the encoder loses on flat areas.
+bool Near(uint32_t a, uint32_t b, int tolerance = 24) {
+  for (const int shift : {0, 8, 16}) {
+    if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
+  }
+  return true;
+}
+
+// Mean red, green and blue of a rectangle of a frame.
+std::array<double, 3> Mean(const raster::Bitmap& b, int left, int top, int right, int bottom) {
+  std::array<double, 3> sum{};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const uint32_t p = b.Pixel(x, y);
+      sum[0] += Channel(p, 16);
+      sum[1] += Channel(p, 8);
+      sum[2] += Channel(p, 0);
+    }
+  }
+  const double n = double(right - left) * (bottom - top);
+  return {sum[0] / n, sum[1] / n, sum[2] / n};
+}
+
+class ShowChoicesVideo : public SlideshowVideo {
+ protected:
+  // Photos named so that byte order ("1", "10", "2") and natural order
+  // ("1", "2", "10") differ, each one flat colour.
+  void MakeNamedPhotos() {
+    fs::remove_all(photos_);
+    fs::create_directories(photos_);
+    WritePng(Solid(kWidth, kHeight, kRed), photos_ / "1.png");
+    WritePng(Solid(kWidth, kHeight, kGreen), photos_ / "2.png");
+    WritePng(Solid(kWidth, kHeight, kBlue), photos_ / "10.png");
+  }
+  // The colour in the middle of each photo's first still frame, in the
+  // order the video shows them.
+  std::vector<uint32_t> ShownColours(const std::string& options) {
+    const fs::path video = out_ / "order.mp4";
+    const Outcome r = Export(video, kShow + " " + options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::set<int64_t> firsts{0, kStill + kChange, 2 * (kStill + kChange)};
+    const auto v = ReadVideo(video, firsts);
+    std::vector<uint32_t> colours;
+    for (const int64_t frame : firsts) {
+      if (v.kept.count(frame) == 0) return colours;
+      const uint32_t p = v.kept.at(frame)->Pixel(kWidth / 2, kHeight / 2) & 0xFFFFFF;
+      for (const uint32_t c : {kRed, kGreen, kBlue}) {
+        if (Near(p, c)) colours.push_back(c);
+      }
+    }
+    fs::remove(video);
+    return colours;
+  }
+  // The first still frame of a show of the one photo `photo`.
+  std::unique_ptr<raster::Bitmap> FirstFrame(const raster::Bitmap& photo, const std::string& options) {
+    fs::remove_all(photos_);
+    fs::create_directories(photos_);
+    WritePng(photo, photos_ / "only.png");
+    const fs::path video = out_ / "one.mp4";
+    const Outcome r = Export(video, kShow + " " + options);
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto v = ReadVideo(video, {0});
+    fs::remove(video);
+    return v.kept.count(0) ? std::move(v.kept.at(0)) : nullptr;
+  }
+};
+
+TEST_F(ShowChoicesVideo, PhotosPlayInTheOrderChosen) {
+  MakeNamedPhotos();
+  // Oldest first by the files' times: blue, green, red.
+  const auto now = fs::file_time_type::clock::now();
+  fs::last_write_time(photos_ / "10.png", now - std::chrono::hours(48));
+  fs::last_write_time(photos_ / "2.png", now - std::chrono::hours(24));
+  fs::last_write_time(photos_ / "1.png", now);
+  using Colours = std::vector<uint32_t>;
+  EXPECT_EQ(ShownColours(""), (Colours{kRed, kGreen, kBlue})) << "the default is natural name order";
+  EXPECT_EQ(ShownColours("--photo-order name"), (Colours{kRed, kGreen, kBlue}));
+  EXPECT_EQ(ShownColours("--photo-order date"), (Colours{kBlue, kGreen, kRed}));
+
+  // Shuffle: every photo once, the same order for the same seed, and not
+  // always name order.
+  std::set<Colours> orders;
+  for (const int seed : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(seed);
+    const std::string options = "--photo-order shuffle --seed " + std::to_string(seed);
+    const Colours shown = ShownColours(options);
+    EXPECT_EQ(std::set<uint32_t>(shown.begin(), shown.end()), (std::set<uint32_t>{kRed, kGreen, kBlue}));
+    EXPECT_EQ(ShownColours(options), shown);
+    orders.insert(shown);
+  }
+  EXPECT_GE(orders.size(), 3u);
+  // Random: drawn from the seed too, never the same photo twice running.
+  const Colours random = ShownColours("--photo-order random --seed 7");
+  ASSERT_EQ(random.size(), 3u);
+  EXPECT_NE(random[0], random[1]);
+  EXPECT_NE(random[1], random[2]);
+  EXPECT_EQ(ShownColours("--photo-order random --seed 7"), random);
+}
+
+// The caption is burnt in on a dark band, at the bottom or the top, with
+// light lettering; the rest of the frame is the photo.
+TEST_F(ShowChoicesVideo, CaptionsAreBurntInWhereTheyGo) {
+  const raster::Bitmap grey = Solid(kWidth, kHeight, kGrey);
+  const int band = 16;  // rows sure to lie inside the band at this size
+  for (const bool top : {false, true}) {
+    SCOPED_TRACE(top ? "top" : "bottom");
+    const auto frame = FirstFrame(grey, std::string("--caption name,place") + (top ? " --caption-position top" : ""));
+    ASSERT_TRUE(frame);
+    const int bandTop = top ? 0 : kHeight - band, otherTop = top ? kHeight - band : 0;
+    const auto inBand = Mean(*frame, 0, bandTop, kWidth, bandTop + band);
+    const auto elsewhere = Mean(*frame, 0, otherTop, kWidth, otherTop + band);
+    EXPECT_NEAR(elsewhere[1], 0x80, 6) << "the photo stays as it is outside the caption";
+    EXPECT_LT(inBand[1], 0x80 - 20) << "the band darkens the photo";
+    int lettering = 0;
+    for (int y = bandTop; y < bandTop + band; ++y) {
+      for (int x = 0; x < kWidth; ++x) lettering += Channel(frame->Pixel(x, y), 8) > 0xB0;
+    }
+    EXPECT_GT(lettering, 10) << "light letters stand on the band";
+  }
+  const auto plain = FirstFrame(grey, "--caption none");
+  ASSERT_TRUE(plain);
+  EXPECT_NEAR(Mean(*plain, 0, kHeight - band, kWidth, kHeight)[1], 0x80, 6);
+}
+
+// A portrait photo, red on its left half and blue on its right, on a
+// landscape frame: fit leaves bars of the background, blur fills them with
+// the photo's own colours (darkened), fill covers the frame with the photo.
+TEST_F(ShowChoicesVideo, FillAndBlurPlacementsLeaveNoEmptyBars) {
+  raster::Bitmap photo(48, 96);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 48; ++x) photo.SetPixel(x, y, 0xFF000000u | (x < 24 ? kRed : kBlue));
+  }
+  const int bar = 16;  // columns at each side that the fitted photo leaves empty
+  const auto fit = FirstFrame(photo, "--placement fit --background #000000");
+  ASSERT_TRUE(fit);
+  EXPECT_LT(Mean(*fit, 0, 0, bar, kHeight)[0], 20);
+
+  const auto blur = FirstFrame(photo, "--placement blur --background #000000");
+  ASSERT_TRUE(blur);
+  const auto left = Mean(*blur, 0, 0, bar, kHeight), right = Mean(*blur, kWidth - bar, 0, kWidth, kHeight);
+  EXPECT_GT(left[0], 40) << "the left bar carries the photo's red";
+  EXPECT_GT(left[0], left[2] + 30);
+  EXPECT_GT(right[2], 40) << "the right bar carries the photo's blue";
+  EXPECT_GT(right[2], right[0] + 30);
+  EXPECT_LT(left[0], 0xC0 - 30) << "darkened, so that the photo stands out";
+  EXPECT_TRUE(Near(blur->Pixel(kWidth / 2 - 12, kHeight / 2), kRed)) << "the photo itself is whole and sharp";
+  EXPECT_TRUE(Near(blur->Pixel(kWidth / 2 + 12, kHeight / 2), kBlue));
+
+  const auto fill = FirstFrame(photo, "--placement fill");
+  ASSERT_TRUE(fill);
+  EXPECT_TRUE(Near(fill->Pixel(2, kHeight / 2), kRed)) << "no bars: the photo reaches the frame's edges";
+  EXPECT_TRUE(Near(fill->Pixel(kWidth - 3, kHeight / 2), kBlue));
+}
+
+// Bad values of the new options are refused with a line that names them.
+TEST_F(ShowChoicesVideo, BadChoicesAreRefused) {
+  const struct {
+    const char* options;
+    const char* says;
+  } cases[] = {
+      {"--photo-order size", "--photo-order expects random, name, date or shuffle"},
+      {"--caption name,colour", "--caption expects none or a comma-separated list"},
+      {"--caption name,", "--caption expects"},
+      {"--caption-position left", "--caption-position expects top or bottom"},
+      {"--placement zoom", "--placement expects centre, stretch, fit, fill or blur"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Outcome r = Export(out_ / "bad.mp4", kShow + " " + c.options);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(Names(out_).empty());
+  }
 }
 
 }  // namespace
