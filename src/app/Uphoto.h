@@ -13,6 +13,7 @@
 #include "app/jpg_folder_copy.h"
 #include "app/mpris_service.h"
 #include "app/music_player.h"
+#include "app/pan_zoom_controls.h"
 #include "app/photo_playlist.h"
 #include "app/photo_preload.h"
 #include "app/screen_awake.h"
@@ -168,6 +169,7 @@ class TPhotosform : public QWidget, public TShowCommands {
   QPushButton* Button5;
   // TabSheet4: photo order, captions, placements that fill the view
   TShowChoicesPage* TabSheet4;
+  TPanZoomControls* panZoomControls_;  // on TabSheet4
 
   // --- handlers of the window (Sender first) ---
   void FormCreate(QObject* Sender);
@@ -251,6 +253,8 @@ class TPhotosform : public QWidget, public TShowCommands {
   void SetFullScreen(bool Active) override;
   bool IsFullScreen() const override;
   void ChangeInterval(int direction) override;
+  video_export::PhotoOrder PhotoOrder() const override;
+  void SetPhotoOrder(video_export::PhotoOrder order) override;
   void PlayFolder(const QString& folder) override;
   void PlayPhoto(const QString& photo) override;
 

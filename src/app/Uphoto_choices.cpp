@@ -1,5 +1,5 @@
-// The panel's fourth page: the order the photos play in, their captions and
-// the placements that fill the view. Each choice is a setting of the show;
+// The panel's fourth page: the order the photos play in, their captions,
+// the placements that fill the view and the slow pan and zoom. Each choice is a setting of the show;
 // the playlist, the view and the preload thread follow it.
 #include <QCoreApplication>
 #include <QPushButton>
@@ -20,6 +20,17 @@ void TPhotosform::CreateShowChoicesPage() {
   PageControl->addTab(TabSheet4, tr("放映选项"));
   TabSheet4->btnOk->setText(QCoreApplication::translate("app::TPhotosform", "确    定"));
   connect(TabSheet4->btnOk, &QPushButton::clicked, this, [this] { Guarded([&] { Button1Click(TabSheet4->btnOk); }); });
+  TabSheet4->Show(ShowChoices());
+  panZoomControls_ = new TPanZoomControls(settings_, [this] { Guarded([&] { PanZoomChanged(); }); });
+  TabSheet4->AddGroup(panZoomControls_);
+}
+
+video_export::PhotoOrder TPhotosform::PhotoOrder() const { return settings_.Get(&TStartSettings::PhotoOrder); }
+
+void TPhotosform::SetPhotoOrder(video_export::PhotoOrder order) {
+  TShowChoicesPage::TChoices choices = ShowChoices();
+  choices.order = order;
+  ShowChoicesChange(choices);
   TabSheet4->Show(ShowChoices());
 }
 

@@ -52,6 +52,7 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
   if (s.PanZoomPercent) settings_.Set(&TStartSettings::PanZoomPercent, *s.PanZoomPercent);
   if (s.PanZoomSpeed) settings_.Set(&TStartSettings::PanZoomSpeed, *s.PanZoomSpeed);
   PanZoomChanged();
+  panZoomControls_->ShowSettings();
   ApplyShowChoices(s);
   // A screen chosen on the command line counts more than the place remembered.
   if (s.WindowPosition && !setup_.Screen) MoveIfOnScreen(*s.WindowPosition);

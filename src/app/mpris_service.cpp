@@ -13,10 +13,15 @@ namespace {
 
 constexpr const char* kPlayerInterface = "org.mpris.MediaPlayer2.Player";
 
-// MPRIS's Shuffle over the show's photo order. The show draws its photos at
-// random and has no other order yet: Shuffle reads true, and there is no
-// name order for false to choose.
-bool ShuffleOfPhotoOrder() { return true; }
+// MPRIS's Shuffle over the show's photo order: on while the photos come at
+// random or shuffled; turning it on chooses shuffle, off the name order.
+bool ShuffleOfPhotoOrder(video_export::PhotoOrder order) {
+  return order == video_export::PhotoOrder::Random || order == video_export::PhotoOrder::Shuffle;
+}
+
+video_export::PhotoOrder PhotoOrderOfShuffle(bool on) {
+  return on ? video_export::PhotoOrder::Shuffle : video_export::PhotoOrder::Name;
+}
 
 }  // namespace
 
@@ -59,9 +64,13 @@ QVariantMap TMprisService::Metadata() const {
   };
 }
 
-bool TMprisService::Shuffle() const { return ShuffleOfPhotoOrder(); }
+bool TMprisService::Shuffle() const { return ShuffleOfPhotoOrder(commands_.PhotoOrder()); }
 
-void TMprisService::SetShuffle(bool) {}
+void TMprisService::SetShuffle(bool on) {
+  if (on == Shuffle()) return;  // random stays random
+  commands_.SetPhotoOrder(PhotoOrderOfShuffle(on));
+  if (registered_) SendChanged({{QStringLiteral("Shuffle"), on}});
+}
 
 void TMprisService::ShowChanged() {
   if (!registered_) return;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "export/export_settings.h"
+
 namespace app {
 
 // The commands that drive the show. Keys, the context menu and the settings
@@ -21,6 +23,10 @@ class TShowCommands {
   virtual bool IsFullScreen() const = 0;
   // Lengthens (+1) or shortens (-1) the display interval by one step.
   virtual void ChangeInterval(int direction) = 0;
+  // The order the photos play in, as the settings panel's fourth page
+  // chooses it.
+  virtual video_export::PhotoOrder PhotoOrder() const = 0;
+  virtual void SetPhotoOrder(video_export::PhotoOrder order) = 0;
   // Plays the photos of `folder` from now on; a folder without photos is
   // reported and the show goes on with the folder before.
   virtual void PlayFolder(const QString& folder) = 0;

@@ -54,7 +54,14 @@ TEST_F(Mpris, PlayerctlDrivesTheShowAsTheKeysDo) {
   Playerctl({"play-pause"});
   EXPECT_FALSE(form->Paused());
   EXPECT_EQ(Playerctl({"status"}), "Playing");
-  // The show draws its photos at random.
+  // The show draws its photos at random: Shuffle is on. Turning it off
+  // chooses the name order, on again shuffle.
+  EXPECT_EQ(Playerctl({"shuffle"}), "On");
+  Playerctl({"shuffle", "Off"});
+  EXPECT_TRUE(WaitUntil([&] { return form->PhotoOrder() == video_export::PhotoOrder::Name; }));
+  EXPECT_EQ(Playerctl({"shuffle"}), "Off");
+  Playerctl({"shuffle", "On"});
+  EXPECT_TRUE(WaitUntil([&] { return form->PhotoOrder() == video_export::PhotoOrder::Shuffle; }));
   EXPECT_EQ(Playerctl({"shuffle"}), "On");
 }
 
