@@ -203,12 +203,26 @@ TRun RunProgram(const QStringList& arguments) {
 TEST(Program, HelpPrintsEveryOptionAndExitsZero) {
   const TRun run = RunProgram({"--help"});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  for (const char* option :
-       {"--help", "--version", "--fullscreen", "--interval <SECONDS>", "--style <N>",
-        "--order <catalogue|random|fixed>", "--transition-ms <MS>", "--recursive", "--screen <N>", "--reset-settings",
-        "--photo-order <random|name|date|shuffle>", "--caption <LIST>", "--caption-position <bottom|top>",
-        "--placement <centre|stretch|fit|fill|blur>", "--ken-burns", "--ken-burns-zoom <PERCENT>",
-        "--ken-burns-speed <PERCENT>", "--music <PATH>", "FOLDER", "PHOTO"}) {
+  for (const char* option : {"--help",
+                             "--version",
+                             "--fullscreen",
+                             "--interval <SECONDS>",
+                             "--style <N>",
+                             "--order <catalogue|random|fixed>",
+                             "--transition-ms <MS>",
+                             "--recursive",
+                             "--screen <N>",
+                             "--reset-settings",
+                             "--photo-order <random|name|date|shuffle>",
+                             "--caption <LIST>",
+                             "--caption-position <bottom|top>",
+                             "--placement <centre|stretch|fit|fill|blur>",
+                             "--ken-burns",
+                             "--ken-burns-zoom <PERCENT>",
+                             "--ken-burns-speed <PERCENT>",
+                             "--music <PATH>",
+                             "FOLDER",
+                             "PHOTO"}) {
     EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << option;
   }
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();

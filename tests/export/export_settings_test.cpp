@@ -75,7 +75,11 @@ TEST(ExportSettings, RefusesWhatCannotMakeAVideoAndNamesIt) {
          s.panZoomChoice.speedPercent = 19;
        },
        "speed of 19 %"},
-      {"pan and zoom values unused when off", [](ExportSettings& s) { s.panZoomChoice = {0, 0}; }, nullptr},
+      {"pan and zoom values unused when off",
+       [](ExportSettings& s) {
+         s.panZoomChoice = {0, 0};
+       },
+       nullptr},
       {"WebM", [](ExportSettings& s) { s.output = "show.webm"; }, nullptr},
       {"Matroska", [](ExportSettings& s) { s.output = "show.mkv"; }, nullptr},
       {"unknown extension", [](ExportSettings& s) { s.output = "show.avi"; }, "avi"},
