@@ -139,12 +139,26 @@ VANTREL_AVX2 inline __m256i Pick(__m256i lo, __m256i hi, __m256i index) {
                             _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
 }
 
+// A block of the target is written past the cache when its row allows:
+// nothing reads the frame again before it goes on screen, and a frame of
+// megabytes only evicts what the next rows need (read for ownership and
+// eviction cost a fifth of a 4K frame's time).
+VANTREL_AVX2 inline void StoreBlock(uint32_t* d, __m256i pixels, bool stream) {
+  if (stream) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(pixels));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(d + 4), _mm256_extracti128_si256(pixels, 1));
+  } else {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), pixels);
+  }
+}
+
 // Eight target pixels at a time from their window of 16 source pixels: two
 // loads, lane permutations pick each pair's left and right pixel, their bytes
 // are interleaved and one multiply-add per channel mixes them.
 VANTREL_AVX2 void MixAcrossAvx2(uint32_t* d, const uint32_t* t, const ColumnPlan& plan, int32_t n) {
   const __m256i one = _mm256_set1_epi32(1), half = _mm256_set1_epi16(32);
   const int32_t count = n / 8;
+  const bool stream = reinterpret_cast<uintptr_t>(d) % 16 == 0;
   for (int32_t b = 0; b < count; ++b) {
     const uint32_t* window = t + plan.blockStart[size_t(b)];
     const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
@@ -156,7 +170,7 @@ VANTREL_AVX2 void MixAcrossAvx2(uint32_t* d, const uint32_t* t, const ColumnPlan
     const __m256i mhi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(l, r), _mm256_loadu_si256(weights + 1));
     const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(mlo, half), 6),
                                                _mm256_srli_epi16(_mm256_add_epi16(mhi, half), 6));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * b), packed);
+    StoreBlock(d + 8 * b, packed, stream);
   }
   MixAcrossPlain(d + 8 * count, t, plan.first.data() + 8 * count, plan.weights.data() + 8 * count, n - 8 * count);
 }
@@ -234,6 +248,8 @@ void SampleBilinear(const Bitmap& source, const SourceWindow& window, Bitmap& ta
     }
     MixAcross(target.Row(y) + visible.left, row, columns, n, avx2);
   }
+  // The streamed stores are ordered before whatever hands the frame on.
+  if (avx2) _mm_sfence();
 }
 
 }  // namespace raster
