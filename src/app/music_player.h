@@ -29,6 +29,8 @@ class TMusicPlayer : public QObject {
   QString Current() const { return index_ < files_.size() ? files_[index_] : QString(); }
   bool Playing() const { return player_ && player_->playbackState() == QMediaPlayer::PlayingState; }
   qint64 PositionMs() const { return player_ ? player_->position() : 0; }
+  // The volume the sound goes out at, 0 to 1.
+  float Volume() const { return output_.volume(); }
 
  private:
   void Load(qsizetype index);
