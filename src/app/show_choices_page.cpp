@@ -57,6 +57,9 @@ QScrollArea* TShowChoicesPage::MakeGroupsArea() {
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("ShowChoicesGroups"));
+  // As wide as the panel, whatever its texts ask: a long text is cut where it
+  // stands instead of pushing every control's right end out of view.
+  content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   groups_ = new QVBoxLayout;
