@@ -3,6 +3,7 @@
 // plays or is corked (paused).
 #include <gtest/gtest.h>
 
+#include <QAudio>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,12 @@ class TPrivatePulse {
   QProcess daemon_;
 };
 
+// The factor of the samples' amplitude for a volume setting, which is a
+// scale of loudness as heard: below the setting's share.
+float OutputVolume(int percent) {
+  return QAudio::convertVolume(float(percent) / 100.0f, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
 class Music : public AppTest {
  protected:
   void SetUp() override {
@@ -127,7 +134,7 @@ TEST_F(Music, PlaysWithTheShowAndPausesWithIt) {
   start.MusicVolume = 30;
   Open({}, start);
   ASSERT_NE(form->Music(), nullptr);
-  EXPECT_FLOAT_EQ(form->Music()->Volume(), 0.3f);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), OutputVolume(30));
   EXPECT_TRUE(WaitUntil([&] { return form->Music()->PositionMs() > 300; }, 20000)) << "the position advances";
   EXPECT_TRUE(WaitUntil([&] { return pulse_.StreamCorked(false); }, 20000))
       << pulse_.Pactl({"list", "sink-inputs"}).toStdString();
@@ -245,8 +252,12 @@ TEST_F(Music, ThePanelsChoicesReachThePlayerAtOnce) {
   }
   EXPECT_EQ(form->Music()->Files(), shuffled);
 
+  controls->tbMusicVolume->setValue(0);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), 0.0f);
+  controls->tbMusicVolume->setValue(100);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), 1.0f);
   controls->tbMusicVolume->setValue(35);
-  EXPECT_FLOAT_EQ(form->Music()->Volume(), 0.35f);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), OutputVolume(35));
   EXPECT_EQ(controls->lblMusicVolumeValue->text(), "35 %");
 
   const app::TStartSettings remembered = form->RememberedSettings();
@@ -267,7 +278,7 @@ TEST_F(Music, ThePanelsChoicesReachThePlayerAtOnce) {
   EXPECT_TRUE(controls->ckMusicShuffle->isChecked());
   EXPECT_EQ(controls->tbMusicVolume->value(), 35);
   ASSERT_NE(form->Music(), nullptr);
-  EXPECT_FLOAT_EQ(form->Music()->Volume(), 0.35f);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), OutputVolume(35));
 }
 
 }  // namespace
