@@ -342,6 +342,60 @@ Photos: %2, length: %3 s</translation>
     </message>
 </context>
 <context>
+    <name>app::TJpgFolderCopy</name>
+    <message>
+        <source>无法打开文件夹：%1</source>
+        <translation>Cannot open folder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::TMusicControls</name>
+    <message>
+        <source>背景音乐</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>文件...</source>
+        <translation>File...</translation>
+    </message>
+    <message>
+        <source>文件夹...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>(无音乐)</source>
+        <translation>(no music)</translation>
+    </message>
+    <message>
+        <source>选择音乐文件</source>
+        <translation>Choose a music file</translation>
+    </message>
+    <message>
+        <source>音乐文件 (%1)</source>
+        <translation>Music files (%1)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>选择音乐文件夹</source>
+        <translation>Choose a music folder</translation>
+    </message>
+</context>
+<context>
     <name>app::TMusicPlayer</name>
     <message>
         <source>其中没有声音</source>
@@ -369,13 +423,6 @@ Photos: %2, length: %3 s</translation>
     <message>
         <source>速度</source>
         <translation>Speed</translation>
-    </message>
-</context>
-<context>
-    <name>app::TJpgFolderCopy</name>
-    <message>
-        <source>无法打开文件夹：%1</source>
-        <translation>Cannot open folder: %1</translation>
     </message>
 </context>
 <context>

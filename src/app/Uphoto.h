@@ -12,6 +12,7 @@
 #include "app/error_text.h"
 #include "app/jpg_folder_copy.h"
 #include "app/mpris_service.h"
+#include "app/music_controls.h"
 #include "app/music_player.h"
 #include "app/pan_zoom_controls.h"
 #include "app/photo_playlist.h"
@@ -170,6 +171,7 @@ class TPhotosform : public QWidget, public TShowCommands {
   // TabSheet4: photo order, captions, placements that fill the view
   TShowChoicesPage* TabSheet4;
   TPanZoomControls* panZoomControls_;  // on TabSheet4
+  TMusicControls* musicControls_;  // on TabSheet4
 
   // --- handlers of the window (Sender first) ---
   void FormCreate(QObject* Sender);

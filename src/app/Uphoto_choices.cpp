@@ -1,5 +1,5 @@
 // The panel's fourth page: the order the photos play in, their captions,
-// the placements that fill the view and the slow pan and zoom. Each choice is a setting of the show;
+// the placements that fill the view, the slow pan and zoom and the music. Each choice is a setting of the show;
 // the playlist, the view and the preload thread follow it.
 #include <QCoreApplication>
 #include <QPushButton>
@@ -23,6 +23,8 @@ void TPhotosform::CreateShowChoicesPage() {
   TabSheet4->Show(ShowChoices());
   panZoomControls_ = new TPanZoomControls(settings_, [this] { Guarded([&] { PanZoomChanged(); }); });
   TabSheet4->AddGroup(panZoomControls_);
+  musicControls_ = new TMusicControls(settings_, dialogs_, [this] { Guarded([&] { UpdateMusic(); }); });
+  TabSheet4->AddGroup(musicControls_);
 }
 
 video_export::PhotoOrder TPhotosform::PhotoOrder() const { return settings_.Get(&TStartSettings::PhotoOrder); }

@@ -196,9 +196,11 @@ void TPhotosform::UpdateMusic() {
       Vantrel->ShowNote(problem);
     });
   }
-  if (choice != musicChoice_ || shuffle != musicShuffle_) {
+  // A new order starts a folder's music again; a single file plays on.
+  const bool reordered = shuffle != musicShuffle_ && QFileInfo(choice).isDir();
+  musicShuffle_ = shuffle;
+  if (choice != musicChoice_ || reordered) {
     musicChoice_ = choice;
-    musicShuffle_ = shuffle;
     const QStringList files = ListMusic(choice, shuffle);
     if (files.isEmpty() && !choice.isEmpty()) {
       const QString problem = tr("找不到可以播放的音乐: %1").arg(choice);

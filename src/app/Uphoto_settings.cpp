@@ -59,6 +59,7 @@ void TPhotosform::ApplyStartSettings(const TStartSettings& s) {
   if (s.Music) settings_.Set(&TStartSettings::Music, *s.Music);
   if (s.MusicShuffle) settings_.Set(&TStartSettings::MusicShuffle, *s.MusicShuffle);
   if (s.MusicVolume) settings_.Set(&TStartSettings::MusicVolume, *s.MusicVolume);
+  musicControls_->ShowSettings();
   UpdateMusic();
   // Last: manual play prepares a transition to the photo already preloaded.
   if (s.Manual) (*s.Manual ? rbProgressManual : rbProgressAuto)->setChecked(true);

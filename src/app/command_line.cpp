@@ -81,9 +81,16 @@ struct TOptions {
                                               "followed).")};
   QCommandLineOption music{QStringLiteral("music"),
                            QStringLiteral("Music during the show: an audio file, or a folder whose audio files play in "
-                                          "name order (or shuffled, as remembered), looped. An empty PATH plays "
+                                          "name order (or shuffled, see --music-order), looped. An empty PATH plays "
                                           "none."),
                            QStringLiteral("PATH")};
+  QCommandLineOption musicOrder{QStringLiteral("music-order"),
+                                QStringLiteral("The order a music folder's files play in: name (the default) or "
+                                               "shuffle."),
+                                QStringLiteral("name|shuffle")};
+  QCommandLineOption musicVolume{QStringLiteral("music-volume"),
+                                 QStringLiteral("The music's volume, 0 to 100 per cent (80)."),
+                                 QStringLiteral("PERCENT")};
   QCommandLineOption kenBurns{QStringLiteral("ken-burns"),
                               QStringLiteral("Slowly pan and zoom over each photo while it is shown.")};
   QCommandLineOption kenBurnsZoom{QStringLiteral("ken-burns-zoom"),
@@ -176,6 +183,24 @@ QString ReadShowChoices(const QCommandLineParser& parser, const TOptions& o, TSt
   return {};
 }
 
+// The music, its order and its volume; the first bad one is the error.
+QString ReadMusic(const QCommandLineParser& parser, const TOptions& o, TStartSettings& s) {
+  if (parser.isSet(o.music)) s.Music = parser.value(o.music);
+  if (parser.isSet(o.musicOrder)) {
+    const QString name = parser.value(o.musicOrder);
+    if (name != QStringLiteral("name") && name != QStringLiteral("shuffle"))
+      return QStringLiteral("--music-order: '%1' is not one of name, shuffle").arg(name);
+    s.MusicShuffle = name == QStringLiteral("shuffle");
+  }
+  if (parser.isSet(o.musicVolume)) {
+    s.MusicVolume = WholeNumber(parser.value(o.musicVolume), kMinMusicVolume, kMaxMusicVolume);
+    if (!s.MusicVolume)
+      return QStringLiteral("--music-volume: '%1' is not a whole number of per cent from 0 to 100")
+          .arg(parser.value(o.musicVolume));
+  }
+  return {};
+}
+
 // Reads the values of the setting options; the first bad one is the error.
 QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TCommandLine& result) {
   TStartSettings& s = result.Settings;
@@ -205,7 +230,7 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
           .arg(parser.value(o.transitionMs));
     }
   }
-  if (parser.isSet(o.music)) s.Music = parser.value(o.music);
+  if (const QString error = ReadMusic(parser, o, s); !error.isEmpty()) return error;
   if (parser.isSet(o.kenBurns)) s.PanZoom = true;
   if (parser.isSet(o.kenBurnsZoom)) {
     s.PanZoomPercent =
@@ -258,9 +283,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("A photo in place of FOLDER: its folder plays, starting with it."));
   const TOptions o;
   for (const QCommandLineOption* option :
-       {&o.help, &o.version, &o.fullScreen, &o.interval, &o.style, &o.order, &o.transitionMs, &o.photoOrder, &o.caption,
-        &o.captionPosition, &o.placement, &o.recursive, &o.screen, &o.music, &o.kenBurns, &o.kenBurnsZoom,
-        &o.kenBurnsSpeed, &o.resetSettings}) {
+       {&o.help,        &o.version,      &o.fullScreen,   &o.interval,      &o.style,
+        &o.order,       &o.transitionMs, &o.photoOrder,   &o.caption,       &o.captionPosition,
+        &o.placement,   &o.recursive,    &o.screen,       &o.music,         &o.musicOrder,
+        &o.musicVolume, &o.kenBurns,     &o.kenBurnsZoom, &o.kenBurnsSpeed, &o.resetSettings}) {
     parser.addOption(*option);
   }
   AddToolkitOptions(parser);

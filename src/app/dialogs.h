@@ -30,6 +30,14 @@ struct TOpenPictureRequest {
   QStringList Filters;
 };
 
+// The open-file dialog for a file of other types (music): its title and its
+// name filters, the first one shown first.
+struct TOpenFileRequest {
+  QString Title;
+  QStringList Filters;
+  QString InitialFolder;  // ignored when it does not exist
+};
+
 // Every dialog, message box and shell request of the program goes through this
 // interface, so that tests can answer them without a person.
 class TDialogs {
@@ -44,6 +52,8 @@ class TDialogs {
   virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) = 0;
   // A modal open-file dialog with a picture preview; the chosen file or nothing.
   virtual std::optional<QString> OpenPicture(QWidget* owner, const TOpenPictureRequest& request) = 0;
+  // A modal open-file dialog without a preview; the chosen file or nothing.
+  virtual std::optional<QString> OpenFile(QWidget* owner, const TOpenFileRequest& request) = 0;
   // The colour chooser, starting at `initial`; the chosen colour or nothing.
   virtual std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) = 0;
   // The video export's dialog, filled from `proposal`; the settings the user

@@ -13,6 +13,12 @@ const QStringList kMusicExtensions = {"mp3", "ogg", "oga", "opus", "flac", "wav"
 
 }  // namespace
 
+QStringList MusicNamePatterns() {
+  QStringList patterns;
+  for (const QString& extension : kMusicExtensions) patterns << QStringLiteral("*.") + extension;
+  return patterns;
+}
+
 bool IsMusicName(const QString& name) {
   return kMusicExtensions.contains(QFileInfo(name).suffix(), Qt::CaseInsensitive);
 }

@@ -10,6 +10,9 @@ namespace app {
 // is nothing to play.
 QStringList ListMusic(const QString& path, bool shuffle);
 
+// The name patterns of the audio types played ("*.mp3", ...), for a file dialog.
+QStringList MusicNamePatterns();
+
 // Whether the file name's extension is one of the audio types played.
 bool IsMusicName(const QString& name);
 

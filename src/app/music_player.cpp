@@ -1,5 +1,6 @@
 #include "app/music_player.h"
 
+#include <QAudio>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QUrl>
@@ -27,7 +28,12 @@ void TMusicPlayer::SetPlaying(bool playing) {
   playing ? player_->play() : player_->pause();
 }
 
-void TMusicPlayer::SetVolume(int percent) { output_.setVolume(float(std::clamp(percent, 0, 100)) / 100.0f); }
+// The setting is as loud as it sounds (half way sounds half as loud); the
+// output takes a factor of the samples' amplitude.
+void TMusicPlayer::SetVolume(int percent) {
+  output_.setVolume(QAudio::convertVolume(float(std::clamp(percent, 0, 100)) / 100.0f, QAudio::LogarithmicVolumeScale,
+                                          QAudio::LinearVolumeScale));
+}
 
 void TMusicPlayer::Load(qsizetype index) {
   index_ = index;

@@ -23,12 +23,15 @@ class TMusicPlayer : public QObject {
   void SetFiles(const QStringList& files);
   // Plays while the show plays, pauses with it.
   void SetPlaying(bool playing);
+  // 0 to 100 per cent, on a scale of loudness as heard.
   void SetVolume(int percent);
 
   const QStringList& Files() const { return files_; }
   QString Current() const { return index_ < files_.size() ? files_[index_] : QString(); }
   bool Playing() const { return player_ && player_->playbackState() == QMediaPlayer::PlayingState; }
   qint64 PositionMs() const { return player_ ? player_->position() : 0; }
+  // The factor the samples go out with, 0 to 1.
+  float Volume() const { return output_.volume(); }
 
  private:
   void Load(qsizetype index);

@@ -110,6 +110,21 @@ std::optional<QString> TQtDialogs::OpenPicture(QWidget* owner, const TOpenPictur
   return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> TQtDialogs::OpenFile(QWidget* owner, const TOpenFileRequest& request) {
+  const QString start =
+      !request.InitialFolder.isEmpty() && QDir(request.InitialFolder).exists() ? request.InitialFolder : QString();
+  QFileDialog dialog(owner, request.Title, start);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(request.Filters);
+  dialog.resize(720, 440);
+  FitFileColumns(dialog);
+  CentreOnOwnerScreen(dialog, owner);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QColor> TQtDialogs::ChooseColor(QWidget* owner, const QColor& initial) {
   const QColor chosen = QColorDialog::getColor(initial, owner);
   if (!chosen.isValid()) return std::nullopt;

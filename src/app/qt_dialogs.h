@@ -10,6 +10,7 @@ class TQtDialogs final : public TDialogs {
   TMessageButton Message(QWidget* owner, const TMessage& message) override;
   std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
   std::optional<QString> OpenPicture(QWidget* owner, const TOpenPictureRequest& request) override;
+  std::optional<QString> OpenFile(QWidget* owner, const TOpenFileRequest& request) override;
   std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) override;
   std::optional<video_export::ExportSettings> ExportVideo(QWidget* owner,
                                                           const video_export::ExportSettings& proposal) override;

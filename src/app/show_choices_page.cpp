@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -33,12 +34,10 @@ TShowChoicesPage::TShowChoicesPage(QWidget* parent, std::function<void(const TCh
     : QWidget(parent), changed_(std::move(changed)) {
   setObjectName(QStringLiteral("TabSheet4"));
   auto* page = new QVBoxLayout(this);
-  groups_ = new QVBoxLayout;
-  page->addLayout(groups_);
+  page->addWidget(MakeGroupsArea(), 1);
   groups_->addWidget(MakeOrderGroup());
   groups_->addWidget(MakeCaptionGroup());
   groups_->addWidget(MakePlacementGroup());
-  page->addStretch(1);
   btnOk = new QPushButton;
   btnOk->setObjectName(QStringLiteral("Button6"));
   auto* okRow = new QHBoxLayout;
@@ -46,6 +45,28 @@ TShowChoicesPage::TShowChoicesPage(QWidget* parent, std::function<void(const TCh
   okRow->addWidget(btnOk);
   okRow->addStretch(1);
   page->addLayout(okRow);
+}
+
+// The groups scroll up and down above the OK button, which stays in view:
+// they are more than the panel's height holds.
+QScrollArea* TShowChoicesPage::MakeGroupsArea() {
+  auto* area = new QScrollArea;
+  area->setObjectName(QStringLiteral("saShowChoices"));
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("ShowChoicesGroups"));
+  // As wide as the panel, whatever its texts ask: a long text is cut where it
+  // stands instead of pushing every control's right end out of view.
+  content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  groups_ = new QVBoxLayout;
+  column->addLayout(groups_);
+  column->addStretch(1);
+  area->setWidget(content);
+  return area;
 }
 
 QGroupBox* TShowChoicesPage::MakeOrderGroup() {

@@ -10,13 +10,14 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace app {
 
 // The panel's fourth page: the order the photos play in, their captions and
 // the placements that fill the view. Its groups stand one under the other in
-// a layout, so that another group joins them by one call to AddGroup. The
+// a scrolling column, so that another group joins them by one call to AddGroup. The
 // page only shows the choices and reports them; the window keeps them.
 class TShowChoicesPage : public QWidget {
   Q_OBJECT
@@ -48,6 +49,7 @@ class TShowChoicesPage : public QWidget {
   QPushButton* btnOk;
 
  private:
+  QScrollArea* MakeGroupsArea();
   QGroupBox* MakeOrderGroup();
   QGroupBox* MakeCaptionGroup();
   QGroupBox* MakePlacementGroup();

@@ -16,6 +16,7 @@ constexpr int kMinStep = 1, kMaxStep = 25;
 constexpr int kMinDelay = 5, kMaxDelay = 1000;
 constexpr int kMaxFrameWidth = 10;
 constexpr int kMinIntervalMs = 500, kMaxIntervalMs = 9500, kIntervalStepMs = 500;
+constexpr int kMinMusicVolume = 0, kMaxMusicVolume = 100;  // per cent
 
 // The placements beside the check boxes' (centre, stretch, proportional):
 // when one of them is chosen it takes their place.
@@ -105,7 +106,7 @@ struct TStartSettings {
     f(TSettingInfo<bool>{"Window/FullScreen", false}, s.FullScreen...);
     f(TSettingInfo<QString>{"Music/Path", {}}, s.Music...);
     f(TSettingInfo<bool>{"Music/Shuffle", false}, s.MusicShuffle...);
-    f(TSettingInfo<int>{"Music/Volume", 80, 0, 100}, s.MusicVolume...);
+    f(TSettingInfo<int>{"Music/Volume", 80, kMinMusicVolume, kMaxMusicVolume}, s.MusicVolume...);
   }
 };
 

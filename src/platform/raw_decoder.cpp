@@ -48,9 +48,8 @@ std::unique_ptr<raster::Bitmap> BitmapOfProcessed(const std::string& fileName, c
   return bitmap;
 }
 
+// The preview, unpacked already.
 std::unique_ptr<raster::Bitmap> DecodePreview(const std::string& fileName, libraw_data_t& raw) {
-  CheckPictureSize(fileName, raw.thumbnail.twidth, raw.thumbnail.theight);
-  Check(fileName, libraw_unpack_thumb(&raw));
   int status = LIBRAW_SUCCESS;
   const UniqueProcessed preview(libraw_dcraw_make_mem_thumb(&raw, &status));
   Check(fileName, status);
@@ -80,12 +79,18 @@ std::unique_ptr<raster::Bitmap> DevelopHalfSize(const std::string& fileName, lib
   return BitmapOfProcessed(fileName, *image);
 }
 
-bool UsablePreview(const libraw_data_t& raw) {
+// Whether the file holds a preview at least half as wide as the sensor
+// picture. Its size is known once the file is open; its type only once it is
+// unpacked.
+bool LargePreview(const libraw_data_t& raw) {
   const auto& thumbnail = raw.thumbnail;
-  const bool readable = thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG || thumbnail.tformat == LIBRAW_THUMBNAIL_BITMAP;
   const int sensorSide = std::max<int>(raw.sizes.width, raw.sizes.height);
   const int previewSide = std::max<int>(thumbnail.twidth, thumbnail.theight);
-  return readable && thumbnail.tlength > 0 && previewSide * 2 >= sensorSide;
+  return thumbnail.tlength > 0 && previewSide * 2 >= sensorSide;
+}
+
+bool ReadablePreview(const libraw_data_t& raw) {
+  return raw.thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG || raw.thumbnail.tformat == LIBRAW_THUMBNAIL_BITMAP;
 }
 
 }  // namespace
@@ -107,7 +112,12 @@ std::unique_ptr<raster::Bitmap> DecodeRaw(const std::filesystem::path& path) {
   Check(fileName, libraw_open_file(raw.get(), checked.c_str()));
   CheckPictureSize(fileName, raw->sizes.raw_width, raw->sizes.raw_height);
   CheckPictureSize(fileName, raw->sizes.width, raw->sizes.height);
-  return UsablePreview(*raw) ? DecodePreview(fileName, *raw) : DevelopHalfSize(fileName, *raw);
+  if (LargePreview(*raw)) {
+    CheckPictureSize(fileName, raw->thumbnail.twidth, raw->thumbnail.theight);
+    Check(fileName, libraw_unpack_thumb(raw.get()));
+    if (ReadablePreview(*raw)) return DecodePreview(fileName, *raw);
+  }
+  return DevelopHalfSize(fileName, *raw);
 }
 
 }  // namespace platform

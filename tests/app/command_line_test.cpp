@@ -111,7 +111,36 @@ const struct {
     {{"--caption", "name,"}, "--caption: 'name,'"},
     {{"--caption-position", "middle"}, "--caption-position: 'middle'"},
     {{"--placement", "zoom"}, "--placement: 'zoom'"},
+    {{"--music-order", "Shuffle"}, "--music-order: 'Shuffle'"},
+    {{"--music-order", "random"}, "--music-order: 'random'"},
+    {{"--music-volume", "101"}, "--music-volume: '101'"},
+    {{"--music-volume", "-1"}, "--music-volume: '-1'"},
+    {{"--music-volume", "50%"}, "--music-volume: '50%'"},
+    {{"--music-volume", ""}, "--music-volume: ''"},
 };
+
+// The music's order and volume; the music itself is only named.
+TEST(CommandLine, MusicOptionsSetTheirSettings) {
+  const struct {
+    QStringList options;
+    std::optional<bool> shuffle;
+    std::optional<int> volume;
+  } cases[] = {
+      {{"--music-order", "shuffle"}, true, {}},
+      {{"--music-order", "name"}, false, {}},
+      {{"--music-volume", "0"}, {}, 0},
+      {{"--music-volume", "100"}, {}, 100},
+      {{"--music-volume=35", "--music-order=shuffle"}, true, 35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const TCommandLine line = Parse(c.options);
+    ASSERT_EQ(line.Action, TAction::Run) << line.Text.toStdString();
+    EXPECT_EQ(line.Settings.MusicShuffle, c.shuffle);
+    EXPECT_EQ(line.Settings.MusicVolume, c.volume);
+    EXPECT_EQ(line.Settings.Music, std::nullopt);
+  }
+}
 
 // The photo order, captions and placement: each word sets its settings, and
 // the placements of the check boxes put back the fill placement.
@@ -221,6 +250,8 @@ TEST(Program, HelpPrintsEveryOptionAndExitsZero) {
                              "--ken-burns-zoom <PERCENT>",
                              "--ken-burns-speed <PERCENT>",
                              "--music <PATH>",
+                             "--music-order <name|shuffle>",
+                             "--music-volume <PERCENT>",
                              "FOLDER",
                              "PHOTO"}) {
     EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << option;

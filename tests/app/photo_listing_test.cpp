@@ -14,6 +14,7 @@
 #include "app/photo_tree.h"
 #include "app_fixture.h"
 #include "removed_at_end.h"
+#include "stderr_capture.h"
 #include "view/vantrel.h"
 
 namespace app_test {
@@ -69,32 +70,6 @@ TEST_F(PhotoListing, APhotoWhoseNameIsNotUtf8IsPlayed) {
   EXPECT_TRUE(dialogs.MessageTexts().isEmpty()) << dialogs.MessageTexts().join(" | ").toStdString();
   EXPECT_FALSE(form->Vantrel->Picture().Empty());
 }
-
-// Standard error written to a file while it lives, restored after.
-class TStderrCapture {
- public:
-  TStderrCapture() : saved_(::dup(STDERR_FILENO)) {
-    std::fflush(stderr);
-    ::dup2(::fileno(file_.get()), STDERR_FILENO);
-  }
-  ~TStderrCapture() {
-    std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QString Text() const {
-    std::fflush(stderr);
-    std::rewind(file_.get());
-    QByteArray text;
-    char piece[4096];
-    while (const size_t got = std::fread(piece, 1, sizeof piece, file_.get())) text.append(piece, qsizetype(got));
-    return QString::fromLocal8Bit(text);
-  }
-
- private:
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{std::tmpfile(), std::fclose};
-  int saved_;
-};
 
 // Files of types the program cannot read are counted as the folder starts to
 // play and named on standard error; hidden files, folders and the photos are

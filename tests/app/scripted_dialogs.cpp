@@ -37,6 +37,11 @@ std::optional<QString> TScriptedDialogs::OpenPicture(QWidget*, const app::TOpenP
   return Chosen(TakeOr(PictureAnswers, QString()));
 }
 
+std::optional<QString> TScriptedDialogs::OpenFile(QWidget*, const app::TOpenFileRequest& request) {
+  Calls.push_back({TDialogCall::OpenFile, request.Title, {}, {}, {}, request.InitialFolder, request.Filters, {}, {}});
+  return Chosen(TakeOr(FileAnswers, QString()));
+}
+
 std::optional<QColor> TScriptedDialogs::ChooseColor(QWidget*, const QColor& initial) {
   Calls.push_back({TDialogCall::ChooseColor, {}, {}, {}, {}, {}, {}, initial, {}});
   const QColor answer = TakeOr(ColorAnswers, QColor());

@@ -9,7 +9,7 @@ namespace app_test {
 
 // A dialog that was shown, with what it was shown with.
 struct TDialogCall {
-  enum Kind { Message, ChooseFolder, OpenPicture, ChooseColor, ExportVideo, OpenUrl };
+  enum Kind { Message, ChooseFolder, OpenPicture, OpenFile, ChooseColor, ExportVideo, OpenUrl };
   Kind kind;
   QString title;
   QString text;
@@ -31,6 +31,7 @@ class TScriptedDialogs final : public app::TDialogs {
   std::deque<app::TMessageButton> MessageAnswers;
   std::deque<QString> FolderAnswers;
   std::deque<QString> PictureAnswers;
+  std::deque<QString> FileAnswers;
   std::deque<QColor> ColorAnswers;
   // Each answer edits the proposal it is shown; an empty function cancels.
   std::deque<std::function<void(video_export::ExportSettings&)>> ExportAnswers;
@@ -45,6 +46,7 @@ class TScriptedDialogs final : public app::TDialogs {
   app::TMessageButton Message(QWidget* owner, const app::TMessage& message) override;
   std::optional<QString> ChooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
   std::optional<QString> OpenPicture(QWidget* owner, const app::TOpenPictureRequest& request) override;
+  std::optional<QString> OpenFile(QWidget* owner, const app::TOpenFileRequest& request) override;
   std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) override;
   std::optional<video_export::ExportSettings> ExportVideo(QWidget* owner,
                                                           const video_export::ExportSettings& proposal) override;

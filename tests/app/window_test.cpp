@@ -1,14 +1,21 @@
 // The window's own behaviour: shape, exit question, closing, theme, menu.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -119,6 +126,41 @@ TEST_F(ThemedWindow, DropDownListsShowTheirArrow) {
     for (int x = shot.width() - 16; x < shot.width(); ++x) light += qGray(shot.pixel(x, y)) > 200 ? 1 : 0;
   }
   EXPECT_GE(light, 10) << "no arrow in the drop-down button";
+}
+
+// The fourth page holds more than the panel's height: in the program's theme
+// its groups scroll, every
+// control can be brought into view whole, and none is cut at the sides or
+// squeezed below the room its text needs.
+TEST_F(ThemedWindow, EveryControlOfTheFourthPageScrollsIntoViewWhole) {
+  Open();
+  form->show();
+  form->YJSZClick(nullptr);
+  form->PageControl->setCurrentWidget(form->TabSheet4);
+  auto* area = form->TabSheet4->findChild<QScrollArea*>("saShowChoices");
+  ASSERT_NE(area, nullptr);
+  QWidget* viewport = area->viewport();
+  ASSERT_TRUE(WaitUntil([&] { return viewport->isVisible(); }));
+  ASSERT_NE(area->widget()->findChild<QGroupBox*>("gbMusic"), nullptr);
+  EXPECT_LE(area->widget()->minimumSizeHint().width(), viewport->width()) << "nothing is cut at the sides";
+  for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+    const bool button = qobject_cast<QAbstractButton*>(control) != nullptr;
+    if (!button && !qobject_cast<QComboBox*>(control) && !qobject_cast<QAbstractSpinBox*>(control) &&
+        !qobject_cast<QAbstractSlider*>(control) && !qobject_cast<QLabel*>(control)) {
+      continue;
+    }
+    if (!control->isVisibleTo(area)) continue;
+    SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+    area->ensureWidgetVisible(control, 0, 0);
+    QCoreApplication::processEvents();
+    const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(viewport->rect().contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << viewport->width()
+        << "x" << viewport->height();
+    if (button) {
+      EXPECT_GE(control->width(), control->minimumSizeHint().width());
+    }
+  }
 }
 
 TEST_F(Window, ShapeIsTheRoundedRectangleOfTheDevice) {

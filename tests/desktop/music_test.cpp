@@ -3,17 +3,27 @@
 // plays or is corked (paused).
 #include <gtest/gtest.h>
 
+#include <QAudio>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "app/elided_label.h"
+#include "app/music_controls.h"
 #include "app/music_list.h"
 #include "app/music_player.h"
 #include "app_fixture.h"
+#include "platform/raster/random.h"
+#include "stderr_capture.h"
 #include "view/vantrel.h"
 
 namespace app_test {
@@ -82,6 +92,12 @@ class TPrivatePulse {
   QProcess daemon_;
 };
 
+// The factor of the samples' amplitude for a volume setting, which is a
+// scale of loudness as heard: below the setting's share.
+float OutputVolume(int percent) {
+  return QAudio::convertVolume(float(percent) / 100.0f, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
 class Music : public AppTest {
  protected:
   void SetUp() override {
@@ -115,8 +131,10 @@ TEST(MusicList, AFolderGivesItsAudioFilesInNameOrder) {
 TEST_F(Music, PlaysWithTheShowAndPausesWithIt) {
   app::TStartSettings start;
   start.Music = musicFolder_;
+  start.MusicVolume = 30;
   Open({}, start);
   ASSERT_NE(form->Music(), nullptr);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), OutputVolume(30));
   EXPECT_TRUE(WaitUntil([&] { return form->Music()->PositionMs() > 300; }, 20000)) << "the position advances";
   EXPECT_TRUE(WaitUntil([&] { return pulse_.StreamCorked(false); }, 20000))
       << pulse_.Pactl({"list", "sink-inputs"}).toStdString();
@@ -133,24 +151,134 @@ TEST_F(Music, PlaysWithTheShowAndPausesWithIt) {
   EXPECT_TRUE(WaitUntil([&] { return form->Music()->PositionMs() > paused + 200; }, 20000));
 }
 
-// A file that cannot be played gives one clear message naming it; the next
-// file plays and the show goes on.
-TEST_F(Music, AnUnreadableFileGivesOneMessageAndTheShowGoesOn) {
-  QFile broken(musicFolder_ + "/a broken.ogg");
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write("not music at all");
-  broken.close();
-  app::TStartSettings start;
-  start.Music = musicFolder_;
-  Open({}, start);
+// Writes a file of about two seconds that holds a picture stream and no
+// sound, through the ffmpeg program.
+bool WriteVideoOnly(const QString& path) {
+  QProcess ffmpeg;
+  ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t", "2", "-c:v",
+                          "libtheora", "-f", "ogg", path});
+  return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+// A file that cannot be played, or that holds no sound, gives one clear
+// message naming it, even when its turn comes again; the next file plays and
+// the show goes on.
+TEST_F(Music, AFileThatCannotBePlayedGivesOneMessageAndTheShowGoesOn) {
+  const struct {
+    const char* name;
+    std::function<bool(const QString&)> write;
+    const char* cause;
+  } cases[] = {
+      {"a broken.ogg",
+       [](const QString& path) {
+         QFile broken(path);
+         return broken.open(QIODevice::WriteOnly) && broken.write("not music at all") > 0;
+       },
+       ""},
+      {"a picture only.ogg", WriteVideoOnly, "其中没有声音"},
+  };
+  WriteTone(musicFolder_ + "/b tone.wav", 1);  // short, so that the list comes round again soon
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString bad = musicFolder_ + "/" + c.name;
+    ASSERT_TRUE(c.write(bad));
+    const TStderrCapture err;
+    app::TStartSettings start;
+    start.Music = musicFolder_;
+    Open({}, start);
+    ASSERT_NE(form->Music(), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return form->Vantrel->NoteText().contains(c.name); }, 20000));
+    const QString said = QString("音乐无法播放: %1 (%2").arg(c.name, c.cause);
+    EXPECT_TRUE(form->Vantrel->NoteText().startsWith(said)) << form->Vantrel->NoteText().toStdString();
+    // The tone plays to its end, the bad file has its turn again, and the
+    // tone begins once more.
+    bool toneNearItsEnd = false;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const qint64 position = form->Music()->PositionMs();
+          const bool tone = form->Music()->Current().endsWith("b tone.wav");
+          toneNearItsEnd = toneNearItsEnd || (tone && position > 600);
+          return toneNearItsEnd && tone && position > 0 && position < 400;
+        },
+        30000));
+    EXPECT_EQ(err.Text().count(said), 1) << err.Text().toStdString();
+    EXPECT_FALSE(form->Paused());
+    EXPECT_TRUE(dialogs.CallsOf(TDialogCall::Message).empty()) << "the show goes on without a message box";
+    form.reset();
+    QFile::remove(bad);
+  }
+}
+
+// The fourth page's music choices: each reaches the player at once and is
+// among the settings remembered, and remembered ones show on the page.
+TEST_F(Music, ThePanelsChoicesReachThePlayerAtOnce) {
+  for (const char* name : {"a.wav", "c.wav", "d.wav", "e.wav", "f.wav"}) WriteTone(musicFolder_ + "/" + name, 1);
+  const QString file = musicFolder_ + "/b tone.wav";
+  Open();
+  app::TMusicControls* controls = form->musicControls_;
+  EXPECT_EQ(form->Music(), nullptr);
+  EXPECT_FALSE(controls->btnMusicNone->isEnabled());
+
+  dialogs.FileAnswers = {QString(), file};
+  controls->btnMusicFile->click();  // cancelled
+  EXPECT_EQ(form->Music(), nullptr);
+  const TDialogCall asked = dialogs.CallsOf(TDialogCall::OpenFile).at(0);
+  EXPECT_TRUE(asked.filters.value(0).contains("*.mp3")) << asked.filters.join('|').toStdString();
+  EXPECT_TRUE(asked.filters.value(0).contains("*.flac"));
+  controls->btnMusicFile->click();
   ASSERT_NE(form->Music(), nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return form->Vantrel->NoteText().contains("a broken.ogg"); }, 20000));
-  EXPECT_TRUE(form->Vantrel->NoteText().startsWith(QString("音乐无法播放: a broken.ogg")))
-      << form->Vantrel->NoteText().toStdString();
-  // The next file plays.
-  EXPECT_TRUE(WaitUntil([&] { return form->Music()->PositionMs() > 300; }, 20000));
-  EXPECT_TRUE(form->Music()->Current().endsWith("b tone.wav"));
-  EXPECT_FALSE(form->Paused());
+  EXPECT_EQ(form->Music()->Files(), QStringList{file});
+  EXPECT_EQ(controls->lblMusicChoice->WholeText(), file);
+  EXPECT_TRUE(WaitUntil([&] { return form->Music()->PositionMs() > 300; }, 20000)) << "it plays at once";
+
+  dialogs.FolderAnswers = {musicFolder_};
+  controls->btnMusicFolder->click();
+  EXPECT_EQ(dialogs.CallsOf(TDialogCall::ChooseFolder).at(0).initialFolder, musicFolder_) << "the file's folder";
+  const QStringList inOrder = app::ListMusic(musicFolder_, false);
+  ASSERT_EQ(inOrder.size(), 6);
+  EXPECT_EQ(form->Music()->Files(), inOrder);
+
+  // Shuffled by the shared generator, pinned to a draw that is not the name order.
+  constexpr uint32_t kSeed = 7;
+  QStringList shuffled;
+  {
+    const raster::TThreadGenerator pinned(kSeed);
+    shuffled = app::ListMusic(musicFolder_, true);
+  }
+  ASSERT_NE(shuffled, inOrder);
+  {
+    const raster::TThreadGenerator pinned(kSeed);
+    controls->ckMusicShuffle->click();
+  }
+  EXPECT_EQ(form->Music()->Files(), shuffled);
+
+  controls->tbMusicVolume->setValue(0);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), 0.0f);
+  controls->tbMusicVolume->setValue(100);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), 1.0f);
+  controls->tbMusicVolume->setValue(35);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), OutputVolume(35));
+  EXPECT_EQ(controls->lblMusicVolumeValue->text(), "35 %");
+
+  const app::TStartSettings remembered = form->RememberedSettings();
+  EXPECT_EQ(remembered.Music, musicFolder_);
+  EXPECT_EQ(remembered.MusicShuffle, true);
+  EXPECT_EQ(remembered.MusicVolume, 35);
+
+  controls->btnMusicNone->click();
+  EXPECT_TRUE(form->Music()->Files().isEmpty());
+  EXPECT_FALSE(form->Music()->Playing());
+  EXPECT_EQ(form->RememberedSettings().Music, std::nullopt);
+  EXPECT_FALSE(controls->btnMusicNone->isEnabled());
+
+  form.reset();
+  Open({}, remembered);
+  controls = form->musicControls_;
+  EXPECT_EQ(controls->lblMusicChoice->WholeText(), musicFolder_);
+  EXPECT_TRUE(controls->ckMusicShuffle->isChecked());
+  EXPECT_EQ(controls->tbMusicVolume->value(), 35);
+  ASSERT_NE(form->Music(), nullptr);
+  EXPECT_FLOAT_EQ(form->Music()->Volume(), OutputVolume(35));
 }
 
 }  // namespace

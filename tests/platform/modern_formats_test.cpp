@@ -1,11 +1,14 @@
 // Photos from today's phones and cameras: WebP, HEIC, AVIF, JPEG XL and camera
 // RAW. The test pictures are made here, with Debian's encoders or the
 // libraries, so that the test knows what each holds.
+#include <jxl/encode.h>
+#include <jxl/encode_cxx.h>
 #include <libheif/heif.h>
 #include <tiffio.h>
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <cstdlib>
 #include <functional>
@@ -161,10 +164,112 @@ TEST(ModernFormats, HeifIsTurnedByItsOwnBoxesOnly) {
   ExpectQuadrants(*bitmap, {kBlue, kRed, 0xFFFFFFFF, kGreen}, 24);
 }
 
+// The stored picture of the orientation tests: small, of odd sides, every
+// pixel of its own colour, so that a wrong turn or mirror shows.
+constexpr int kStoredWidth = 5, kStoredHeight = 3;
+uint32_t StoredColour(int x, int y) { return 0xFF000080u | uint32_t(40 * x + 20) << 16 | uint32_t(60 * y + 30) << 8; }
+
+// Where the pixel (x, y) of the upright picture comes from in the stored one,
+// as the EXIF orientation table says (1: as stored, 6: turned a quarter
+// clockwise, ...).
+std::pair<int, int> StoredPlace(int orientation, int x, int y) {
+  const int w = kStoredWidth, h = kStoredHeight;
+  switch (orientation) {
+    case 2: return {w - 1 - x, y};
+    case 3: return {w - 1 - x, h - 1 - y};
+    case 4: return {x, h - 1 - y};
+    case 5: return {y, x};
+    case 6: return {y, h - 1 - x};
+    case 7: return {w - 1 - y, h - 1 - x};
+    case 8: return {w - 1 - y, x};
+    default: return {x, y};
+  }
+}
+
+// EXIF data (big-endian TIFF) holding one tag, Orientation.
+std::vector<uint8_t> ExifOrientation(uint8_t orientation) {
+  return {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, orientation, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+// Writes the stored picture as a lossless JPEG XL whose header says
+// `orientation`, with an EXIF box saying the same again, as an encoder
+// writes a camera's JPEG over.
+void WriteOrientedJxl(const fs::path& path, int orientation) {
+  const JxlEncoderPtr encoder = JxlEncoderMake(nullptr);
+  ASSERT_TRUE(encoder);
+  JxlBasicInfo info;
+  JxlEncoderInitBasicInfo(&info);
+  info.xsize = kStoredWidth;
+  info.ysize = kStoredHeight;
+  info.bits_per_sample = 8;
+  info.num_color_channels = 3;
+  info.uses_original_profile = JXL_TRUE;
+  info.orientation = static_cast<JxlOrientation>(orientation);
+  ASSERT_EQ(JxlEncoderUseBoxes(encoder.get()), JXL_ENC_SUCCESS);
+  ASSERT_EQ(JxlEncoderSetBasicInfo(encoder.get(), &info), JXL_ENC_SUCCESS);
+  JxlColorEncoding colour;
+  JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
+  ASSERT_EQ(JxlEncoderSetColorEncoding(encoder.get(), &colour), JXL_ENC_SUCCESS);
+  std::vector<uint8_t> exif{0, 0, 0, 0};  // the TIFF header's offset, then the TIFF data
+  for (uint8_t byte : ExifOrientation(uint8_t(orientation))) exif.push_back(byte);
+  ASSERT_EQ(JxlEncoderAddBox(encoder.get(), "Exif", exif.data(), exif.size(), JXL_FALSE), JXL_ENC_SUCCESS);
+  JxlEncoderCloseBoxes(encoder.get());
+  JxlEncoderFrameSettings* settings = JxlEncoderFrameSettingsCreate(encoder.get(), nullptr);
+  ASSERT_EQ(JxlEncoderSetFrameLossless(settings, JXL_TRUE), JXL_ENC_SUCCESS);
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < kStoredHeight; ++y) {
+    for (int x = 0; x < kStoredWidth; ++x) {
+      const uint32_t c = StoredColour(x, y);
+      pixels.insert(pixels.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    }
+  }
+  const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+  ASSERT_EQ(JxlEncoderAddImageFrame(settings, &format, pixels.data(), pixels.size()), JXL_ENC_SUCCESS);
+  JxlEncoderCloseInput(encoder.get());
+  std::vector<uint8_t> file(4096);
+  uint8_t* next = file.data();
+  size_t room = file.size();
+  JxlEncoderStatus status;
+  while ((status = JxlEncoderProcessOutput(encoder.get(), &next, &room)) == JXL_ENC_NEED_MORE_OUTPUT) {
+    const size_t used = size_t(next - file.data());
+    file.resize(file.size() * 2);
+    next = file.data() + used;
+    room = file.size() - used;
+  }
+  ASSERT_EQ(status, JXL_ENC_SUCCESS);
+  file.resize(size_t(next - file.data()));
+  test_pictures::WriteFileBytes(path, file);
+}
+
+// A JPEG XL is turned upright by its header's orientation, every pixel where
+// the EXIF table puts it, and only once: its EXIF box, saying the same, does
+// not turn it again.
+TEST(ModernFormats, JxlIsTurnedByItsHeaderOnce) {
+  test_pictures::TempFolder folder;
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    SCOPED_TRACE("orientation " + std::to_string(orientation));
+    const fs::path path = folder / ("turned" + std::to_string(orientation) + ".jxl");
+    WriteOrientedJxl(path, orientation);
+    const auto bitmap = platform::DecodePicture(path);
+    const bool swapped = orientation >= 5;
+    ASSERT_EQ(bitmap->Width(), swapped ? kStoredHeight : kStoredWidth);
+    ASSERT_EQ(bitmap->Height(), swapped ? kStoredWidth : kStoredHeight);
+    for (int y = 0; y < bitmap->Height(); ++y) {
+      for (int x = 0; x < bitmap->Width(); ++x) {
+        const auto [sx, sy] = StoredPlace(orientation, x, y);
+        EXPECT_EQ(Hex(bitmap->Pixel(x, y)), Hex(StoredColour(sx, sy))) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
 // A DNG holding only sensor data: a 2 × 2 colour filter pattern (red, green /
 // green, blue) of 16-bit samples, left half lit under red filters only, right
 // half under blue filters only.
-void WriteSensorDng(const fs::path& path, int width, int height, uint16_t orientation) {
+// With `preview` (JPEG bytes of a kWidth × kHeight picture), a second
+// directory holds it as the camera's preview.
+void WriteSensorDng(const fs::path& path, int width, int height, uint16_t orientation,
+                    const std::vector<uint8_t>& preview = {}) {
   TIFF* tiff = TIFFOpen(path.c_str(), "w");
   ASSERT_NE(tiff, nullptr);
   const uint8_t dngVersion[4] = {1, 4, 0, 0};
@@ -200,7 +305,43 @@ void WriteSensorDng(const fs::path& path, int width, int height, uint16_t orient
     }
     ASSERT_EQ(TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0), 1);
   }
+  if (!preview.empty()) {
+    ASSERT_EQ(TIFFWriteDirectory(tiff), 1);
+    TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_REDUCEDIMAGE);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kWidth);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kHeight);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kHeight);
+    // The JPEG stream as it is, tables and all, in one strip.
+    ASSERT_EQ(TIFFWriteRawStrip(tiff, 0, const_cast<uint8_t*>(preview.data()), tmsize_t(preview.size())),
+              tmsize_t(preview.size()));
+  }
   TIFFClose(tiff);
+}
+
+// The quadrant picture (its clear quadrant white) as a JPEG whose own EXIF
+// tag says half a turn: a camera's preview is stored as the sensor lies, and
+// its tag is not to be trusted.
+std::vector<uint8_t> PreviewJpeg() {
+  QImage image = QuadrantPicture();
+  for (int y = kHeight / 2; y < kHeight; ++y) {
+    for (int x = kWidth / 2; x < kWidth; ++x) image.setPixel(x, y, 0xFFFFFFFFu);
+  }
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95);
+  std::vector<uint8_t> app1{0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+  for (uint8_t byte : ExifOrientation(3)) app1.push_back(byte);
+  app1[2] = uint8_t((app1.size() - 2) >> 8), app1[3] = uint8_t(app1.size() - 2);
+  std::vector<uint8_t> bytes(jpeg.begin(), jpeg.begin() + 2);  // start of image, then the EXIF block
+  bytes.insert(bytes.end(), app1.begin(), app1.end());
+  bytes.insert(bytes.end(), jpeg.begin() + 2, jpeg.end());
+  return bytes;
 }
 
 uint32_t Channel(uint32_t colour, int shift) { return colour >> shift & 0xFF; }
@@ -227,6 +368,33 @@ TEST(ModernFormats, RawWithoutPreviewIsDevelopedAtHalfSize) {
     EXPECT_GT(Channel(red, 16), Channel(red, 0) + 100) << Hex(red);
     EXPECT_GT(Channel(blue, 0), Channel(blue, 16) + 100) << Hex(blue);
     EXPECT_EQ(red >> 24, 0xFFu);
+  }
+}
+
+// A RAW file that holds a full-size JPEG preview shows the preview, not its
+// sensor data developed, upright as the RAW file's orientation says: turned
+// once, the preview's own tag left aside.
+TEST(ModernFormats, RawWithAPreviewShowsItUprightByTheRawsOrientation) {
+  constexpr uint32_t kWhite = 0xFFFFFFFF;
+  const struct {
+    uint16_t orientation;
+    std::array<uint32_t, 4> quadrants;  // upper left, upper right, lower left, lower right
+  } cases[] = {
+      {1, {kRed, kGreen, kBlue, kWhite}},
+      {6, {kBlue, kRed, kWhite, kGreen}},  // a quarter turn clockwise: the left column on top
+      {8, {kGreen, kWhite, kRed, kBlue}},  // a quarter turn the other way
+  };
+  test_pictures::TempFolder folder;
+  const std::vector<uint8_t> preview = PreviewJpeg();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    const fs::path dng = folder / ("preview" + std::to_string(c.orientation) + ".dng");
+    WriteSensorDng(dng, 32, 24, c.orientation, preview);
+    const auto bitmap = platform::DecodePicture(dng);
+    const bool swapped = c.orientation >= 5;
+    ASSERT_EQ(bitmap->Width(), swapped ? kHeight : kWidth) << "the preview, not the sensor developed at 16 x 12";
+    ASSERT_EQ(bitmap->Height(), swapped ? kWidth : kHeight);
+    ExpectQuadrants(*bitmap, c.quadrants, 24);
   }
 }
 
