@@ -21,10 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # are Chinese under Chinese and C locales, and `dpkg -i` followed by
 # `apt-get -f install` brings no recommended packages; without such a font the
 # texts show as boxes.
-# Qt Multimedia plays the music through GStreamer, whose plug-ins for the
-# common audio types and the sound server come in these two.
+# Qt Multimedia plays the music through GStreamer: its base and good plug-ins
+# bring the sound server and most audio types, its FFmpeg plug-in the AAC of
+# .m4a and .aac files.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils, fonts-wqy-microhei | fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils, fonts-wqy-microhei | fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav")
 # vantrel-render letters a video's captions with Qt's fonts on its offscreen
 # platform plugin, which ships in libqt6gui6 (its link brings it), in the
 # same fonts as the window.

@@ -89,7 +89,6 @@ void TPhotosform::MoveIfOnScreen(const QPoint& position) {
 TStartSettings TPhotosform::RememberedSettings() {
   TStartSettings s = settings_.Values();
   if (s.BackgroundPicture && s.BackgroundPicture->isEmpty()) s.BackgroundPicture.reset();  // none chosen
-  if (s.Music && s.Music->isEmpty()) s.Music.reset();  // none chosen
   if (!playlist_.PicturesPath().isEmpty()) s.Folder = playlist_.PicturesPath();
   s.WindowPosition = pos();
   s.FullScreen = IsFullScreen();

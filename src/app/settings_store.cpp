@@ -80,6 +80,16 @@ QString Write(const T& value) {
   }
 }
 
+// An empty path is the choice of none, written as no entry at all.
+template <class T>
+bool IsNone(const T& value) {
+  if constexpr (std::is_same_v<T, QString>) {
+    return value.isEmpty();
+  } else {
+    return false;
+  }
+}
+
 }  // namespace
 
 QString TSettingsStore::DefaultFile() {
@@ -140,7 +150,7 @@ QString TSettingsStore::Save(const TStartSettings& toSave) const {
   settings.clear();
   TStartSettings::ForEachField(
       [&](const auto& info, const auto& field) {
-        if (info.key && field) settings.setValue(QLatin1String(info.key), Write(*field));
+        if (info.key && field && !IsNone(*field)) settings.setValue(QLatin1String(info.key), Write(*field));
       },
       toSave);
   settings.sync();

@@ -135,6 +135,18 @@ TEST_F(StartSettings, ShowChoicesReachTheShowAndSurviveARestart) {
   EXPECT_TRUE(form->Vantrel->Proportional());
 }
 
+// `--music ""` plays no music for one run; the music remembered stays for
+// the next, as any other value given for one run does.
+TEST_F(StartSettings, NoMusicForOneRunKeepsTheRememberedMusic) {
+  app::TStartSettings remembered;
+  remembered.Music = config.filePath("Music");
+  app::TStartSettings given;
+  given.Music = QString();
+  Open({}, app::Overridden(remembered, given));
+  EXPECT_EQ(form->Music(), nullptr) << "no music this run";
+  EXPECT_EQ(app::ToRemember(form->RememberedSettings(), given, remembered).Music, remembered.Music);
+}
+
 TEST_F(StartSettings, NothingRememberedIsTheStartStateAsBefore) {
   Open({}, {});
   EXPECT_EQ(form->lblStyleNo->text(), "[ #0 ]");

@@ -151,6 +151,32 @@ TEST_F(Music, PlaysWithTheShowAndPausesWithIt) {
   EXPECT_TRUE(WaitUntil([&] { return form->Music()->PositionMs() > paused + 200; }, 20000));
 }
 
+// Every audio type a folder's music is listed by plays through the installed
+// back end: a type listed without its decoder would only ever be reported.
+TEST_F(Music, EveryTypeListedPlays) {
+  const struct {
+    const char* extension;
+    const char* encoder;
+  } types[] = {{"mp3", "libmp3lame"}, {"ogg", "libvorbis"}, {"oga", "flac"}, {"opus", "libopus"},
+               {"flac", "flac"},      {"wav", "pcm_s16le"}, {"m4a", "aac"},  {"aac", "aac"}};
+  for (const auto& type : types) {
+    SCOPED_TRACE(type.extension);
+    const QString file = musicFolder_ + "/tone." + type.extension;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a",
+                            type.encoder, file});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0) << ffmpeg.readAllStandardError().data();
+    ASSERT_TRUE(app::IsMusicName(file));
+    QStringList problems;
+    app::TMusicPlayer player([&](const QString& problem) { problems << problem; });
+    player.SetFiles({file});
+    player.SetPlaying(true);
+    EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() > 300 || !problems.isEmpty(); }, 20000));
+    EXPECT_GT(player.PositionMs(), 300);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  }
+}
+
 // Writes a file of about two seconds that holds a picture stream and no
 // sound, through the ffmpeg program.
 bool WriteVideoOnly(const QString& path) {
