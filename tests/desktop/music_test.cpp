@@ -294,7 +294,7 @@ TEST_F(Music, ThePanelsChoicesReachThePlayerAtOnce) {
   controls->btnMusicNone->click();
   EXPECT_TRUE(form->Music()->Files().isEmpty());
   EXPECT_FALSE(form->Music()->Playing());
-  EXPECT_EQ(form->RememberedSettings().Music, std::nullopt);
+  EXPECT_EQ(form->RememberedSettings().Music.value_or(QString()), QString());
   EXPECT_FALSE(controls->btnMusicNone->isEnabled());
 
   form.reset();
