@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/theme.h"
 #include "app/window_scale.h"
 #include "app/window_shape.h"
 #include "app_fixture.h"
@@ -120,7 +121,24 @@ TEST(WindowScale, TheShapeScalesWithTheWindow) {
   EXPECT_TRUE(shape.contains(bounds.center()));
 }
 
-class SmallScreenWindow : public AppTest {};
+// With the program's theme, as the program runs: a style sheet changes how
+// fonts reach the controls.
+class SmallScreenWindow : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    before_ = application().styleSheet();
+    ASSERT_TRUE(app::ApplyTheme(application(), app::kThemeName, dialogs));
+  }
+  void TearDown() override {
+    application().setStyleSheet(before_);
+    AppTest::TearDown();
+  }
+  static QApplication& application() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
+
+ private:
+  QString before_;
+};
 
 // A control's rectangle in the window's coordinates.
 QRect InWindow(const QWidget* control, const QWidget* window) {
@@ -158,7 +176,21 @@ TEST_F(SmallScreenWindow, IsDrawnSmallerToFitWithItsControlsInProportion) {
     EXPECT_EQ(form->size(), app::ScaledRect(QRect(QPoint(), kDesign), scale).size());
     EXPECT_EQ(form->mask(), app::RoundedWindowShape(scale));
     EXPECT_EQ(form->Image1->pixmap().size(), form->size()) << "the device picture is drawn at the window's size";
-    EXPECT_EQ(form->font().pixelSize(), std::lround(11 * scale));
+    const int fontPixels = static_cast<int>(std::lround(11 * scale));
+    EXPECT_EQ(form->font().pixelSize(), fontPixels);
+    // The controls have the window's font, or (the view, the status bar) the
+    // application's, scaled alike; so has the menu, a window of its own.
+    EXPECT_EQ(form->PopupMenu1->font().pixelSize(), fontPixels);
+    const double pointSize = QApplication::font().pointSizeF() * scale;
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      if (control->window() != form.get()) continue;  // drop-down lists, made when first shown
+      const QFont font = control->font();
+      if (font.pixelSize() > 0) {
+        EXPECT_EQ(font.pixelSize(), fontPixels) << control->objectName().toStdString();
+      } else {
+        EXPECT_NEAR(font.pointSizeF(), pointSize, 0.01) << control->objectName().toStdString();
+      }
+    }
 
     const struct {
       const QWidget* control;

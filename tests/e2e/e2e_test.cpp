@@ -724,8 +724,17 @@ TEST_F(Slideshow, SmallScreenShowsTheWholeWindowDrawnSmaller) {
   EXPECT_TRUE(Near(At(Grab(layout.view), layout.view.topLeft() + QPoint(20, layout.view.height() / 2)), kBlue))
       << "no background beside the photo";
   const QColor second = first == kRed ? kGreen : kRed;
-  ASSERT_TRUE(WaitFor([&] { return AllNear(Grab(photo), photo, second); }, 2 * kDisplayInterval + 20000))
+  bool transitionSeen = false;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const TShot now = Grab(photo);
+        const int secondCount = CountNear(now, photo, second);
+        transitionSeen = transitionSeen || (secondCount > 0 && CountNear(now, photo, first) > 0);
+        return secondCount == 12 * 12;
+      },
+      2 * kDisplayInterval + 20000))
       << "the next photo did not arrive";
+  EXPECT_TRUE(transitionSeen) << "no transition frame seen in the view drawn smaller";
 
   // --- Space pauses with a note at the bottom-left of the view, on screen.
   const QRect noteBox(layout.view.bottomLeft() + QPoint(layout.Scaled(16) + 4, -layout.Scaled(16) - 16),
