@@ -105,7 +105,7 @@ QString TPhotosform::StartFolder() const {
   return FindAlbumFolder(setup_.AlbumHome);
 }
 
-void TPhotosform::FormShow(QObject*) { setMask(RoundedWindowShape()); }
+void TPhotosform::FormShow(QObject*) { setMask(RoundedWindowShape(scale_)); }
 
 void TPhotosform::FormClose(QObject*, TCloseAction& Action) {
   Action = TCloseAction::Free;

@@ -226,6 +226,9 @@ class TPhotosform : public QWidget, public TShowCommands {
   static const QString kMakerPageName;
   bool VantrelShowHint() const { return vantrelShowHint_; }
   const TCursorDisplay& CursorDisplay() const { return cursorDisplay_; }
+  // How much smaller than its design the window is drawn: 1 where the
+  // 1200 x 850 window fits in the screen it opens on, less on a smaller one.
+  double Scale() const { return scale_; }
 
   // The settings to remember: every choice of the settings panel, the folder
   // played, the window's position and whether the view is in full screen.
@@ -273,6 +276,9 @@ class TPhotosform : public QWidget, public TShowCommands {
   void CreateLayoutPage();
   void CreateFolderPage();
   void SetDesignValues();
+  // The screen the window opens on: the one `--screen` names, else the primary one.
+  QScreen* StartScreen() const;
+  void ApplyScale();
 
   // the show's choices (fourth page), in Uphoto_choices.cpp
   void CreateShowChoicesPage();
@@ -380,6 +386,7 @@ class TPhotosform : public QWidget, public TShowCommands {
   bool vantrelShowHint_ = true;
   int wheelTurn_ = 0;  // the wheel's turn over the photo not yet a whole notch
   bool shaped_ = false;
+  double scale_ = 1.0;  // chosen once, for the screen the window opens on
   bool startFullScreen_ = false;  // full screen once the window is first shown
 
   // --- the show ---

@@ -29,6 +29,7 @@
 #include "app/status_bar.h"
 #include "app/up_down.h"
 #include "app/window_placement.h"
+#include "app/window_scale.h"
 #include "view/vantrel.h"
 
 namespace app {
@@ -47,8 +48,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& bounds, const 
   auto* label = Make<QLabel>(parent, name, bounds, caption);
   label->setAlignment(alignment | Qt::AlignVCenter);
   // Labels size themselves to their text, as the designed widths were made for
-  // another font; a left-aligned one grows to the right.
+  // another font; a left-aligned one grows to the right, a right-aligned one
+  // keeps at least its designed width (see SetRightAlignedCaption).
   if (alignment & Qt::AlignLeft) label->resize(std::max(bounds.width(), label->sizeHint().width()), bounds.height());
+  if (alignment & Qt::AlignRight) label->setMinimumWidth(bounds.width());
   return label;
 }
 
@@ -78,16 +81,22 @@ QString TPhotosform::VantrelHint() { return tr("右键设置播放器，双击�
 const QString TPhotosform::kMakerPageName = QStringLiteral("maker.html");
 
 // A right-aligned label keeps its right edge and grows to the left when its
-// text needs more room than its designed width.
+// text needs more room than its designed width, which is its minimum width
+// (scaled with the window).
 void SetRightAlignedCaption(QLabel* label, const QString& text) {
-  if (!label->property("designWidth").isValid()) label->setProperty("designWidth", label->width());
   label->setText(text);
-  const int width = std::max(label->property("designWidth").toInt(), label->sizeHint().width());
+  const int width = std::max(label->minimumWidth(), label->sizeHint().width());
   const int right = label->geometry().right();
   label->setGeometry(right - width + 1, label->y(), width, label->height());
 }
 
 void TPhotosform::CreateControls() {
+  // No margin is kept around a window that is drawn smaller: the device's
+  // outline lies 4 to 5 pixels inside its picture, so the desktop shows
+  // around it all the same, and a margin would only make the photos smaller.
+  if (const QScreen* screen = StartScreen()) {
+    scale_ = WindowScale(QSize(kClientWidth, kClientHeight), screen->availableGeometry().size());
+  }
   setObjectName(QStringLiteral("Photosform"));
   setWindowTitle(QStringLiteral("TVantrel - Demo"));
   setFixedSize(kClientWidth, kClientHeight);
@@ -125,6 +134,21 @@ void TPhotosform::CreateControls() {
   N2->setObjectName(QStringLiteral("N2"));
   N3 = PopupMenu1->addAction(tr("导出视频..."));
   N3->setObjectName(QStringLiteral("N3"));
+  ApplyScale();
+}
+
+// The controls were built at design size; on a screen too small for it the
+// whole window is drawn smaller, once.
+void TPhotosform::ApplyScale() {
+  if (scale_ == 1.0) return;
+  ScaleWidgetTree(this, scale_);
+  Image1->setPixmap(Image1->pixmap().scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // The view fills Panel1's inside exactly, as when it comes back from full
+  // screen; the status bar lies across its top.
+  Vantrel->setGeometry(Panel1->contentsRect());
+  StatusBar->setGeometry(QRect(Panel1->contentsRect().topLeft(), QSize(Panel1->contentsRect().width(), 0)));
+  rgStyleControl->SetScale(scale_);
+  Vantrel->SetLetteringScale(scale_);
 }
 
 void TPhotosform::CreateViewArea() {
@@ -323,12 +347,16 @@ void TPhotosform::ConnectHandlers() {
   qApp->installEventFilter(this);  // key preview
 }
 
-void TPhotosform::PlaceOnScreen() {
-  // A frameless window is not placed by the window manager: centre it here,
-  // keeping its top edge and the exit button on screens smaller than it.
+QScreen* TPhotosform::StartScreen() const {
   const QList<QScreen*> screens = QGuiApplication::screens();
-  const QScreen* screen =
-      setup_.Screen && *setup_.Screen < screens.size() ? screens.at(*setup_.Screen) : QGuiApplication::primaryScreen();
+  return setup_.Screen && *setup_.Screen < screens.size() ? screens.at(*setup_.Screen)
+                                                          : QGuiApplication::primaryScreen();
+}
+
+void TPhotosform::PlaceOnScreen() {
+  // A frameless window is not placed by the window manager: centre it here.
+  // Drawn to fit (ApplyScale), it lies whole on the screen.
+  const QScreen* screen = StartScreen();
   if (!screen) return;
   move(PlaceWindow(size(), screen->availableGeometry(), SpeedButton1->geometry()));
 }

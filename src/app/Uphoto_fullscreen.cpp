@@ -43,6 +43,7 @@ void TPhotosform::SetFullScreen(bool Active) {
     Vantrel->SetBgMode(view::bmNone);
     Vantrel->SetFrameWidth(0);
     SetVantrelShowHint(false);
+    Vantrel->SetLetteringScale(1.0);  // the screen's own size, however small the window is drawn
     // A window of its own that still belongs to Panel1, so that its keys pass
     // through the window's key preview and it goes with the window. It is
     // placed by us alone: a window manager that framed it would, on letting
@@ -76,6 +77,7 @@ void TPhotosform::SetFullScreen(bool Active) {
     Vantrel->SetBgMode(SelectedBackgroundMode());
     Vantrel->SetFrameWidth(settings_.Get(&TStartSettings::FrameWidth));
     SetVantrelShowHint(true);
+    Vantrel->SetLetteringScale(scale_);
     cursorDisplay_.Show(true);
     activateWindow();
   } else {

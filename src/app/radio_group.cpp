@@ -1,6 +1,7 @@
 #include "app/radio_group.h"
 
 #include <QRadioButton>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -32,12 +33,23 @@ void TRadioGroup::SetItemIndex(int index) {
   }
 }
 
+void TRadioGroup::SetScale(double scale) {
+  scale_ = scale;
+  PlaceButtons();
+}
+
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
+  PlaceButtons();
+}
+
+void TRadioGroup::PlaceButtons() {
   if (buttons_.empty()) return;
-  const int rowHeight = (height() - kCaptionHeight - kInset) / Count();
+  const int captionHeight = static_cast<int>(std::lround(kCaptionHeight * scale_));
+  const int inset = static_cast<int>(std::lround(kInset * scale_));
+  const int rowHeight = (height() - captionHeight - inset) / Count();
   for (int i = 0; i < Count(); ++i) {
-    Button(i)->setGeometry(kInset, kCaptionHeight + i * rowHeight, width() - 2 * kInset, rowHeight);
+    Button(i)->setGeometry(inset, captionHeight + i * rowHeight, width() - 2 * inset, rowHeight);
   }
 }
 

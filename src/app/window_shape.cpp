@@ -1,14 +1,19 @@
 #include "app/window_shape.h"
 
+#include <cmath>
 #include <vector>
 
+#include "app/window_scale.h"
 #include "app/window_system.h"
 #include "platform/raster/region.h"
 
 namespace app {
 
-QRegion RoundedWindowShape() {
-  const raster::Region region = raster::Region::FromRoundRect(raster::Rect{5, 4, 1195, 845}, 80, 80);
+QRegion RoundedWindowShape(double scale) {
+  const QRect outline = ScaledRect(QRect(QPoint(5, 4), QPoint(1194, 844)), scale);
+  const auto corner = static_cast<int32_t>(std::lround(80 * scale));
+  const raster::Region region = raster::Region::FromRoundRect(
+      raster::Rect{outline.left(), outline.top(), outline.right() + 1, outline.bottom() + 1}, corner, corner);
   std::vector<QRect> rects;
   for (const raster::Region::Band& band : region.bands()) {
     for (const raster::Region::Span& span : region.SpansOf(band)) {

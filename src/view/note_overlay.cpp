@@ -59,6 +59,12 @@ void TNoteOverlay::Show(const QString& text, double scale, int64_t nowMs) {
   shownAtMs_ = nowMs;
 }
 
+void TNoteOverlay::Rescale(double scale) {
+  if (image_.isNull()) return;
+  image_ = RenderNote(text_, scale);
+  margin_ = Scaled(kMargin, scale);
+}
+
 void TNoteOverlay::Hide() {
   text_.clear();
   image_ = QImage();

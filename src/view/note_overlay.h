@@ -21,6 +21,8 @@ class TNoteOverlay {
   // note's lettering is drawn at; `nowMs` is any steady millisecond clock.
   void Show(const QString& text, double scale, int64_t nowMs);
   void Hide();
+  // Draws the note up now at another scale, keeping its time on screen.
+  void Rescale(double scale);
   const QString& Text() const { return text_; }
   // 0 (gone) to 255 (fully there).
   int Opacity(int64_t nowMs) const;

@@ -100,7 +100,7 @@ void TVantrel::ShowNote(const QString& text) {
   {
     TViewLockHold lock(CS());
     changed = ToLogical(note_.Place(ClientWidth(), ClientHeight()));
-    note_.Show(text, devicePixelRatioF(), NowMs());
+    note_.Show(text, devicePixelRatioF() * letteringScale_, NowMs());
     changed |= ToLogical(note_.Place(ClientWidth(), ClientHeight()));
   }
   noteTimer_->start();
@@ -137,6 +137,24 @@ void TVantrel::SetCaption(const QString& text, platform::CaptionPosition positio
   update(changed);
 }
 
+void TVantrel::SetLetteringScale(double scale) {
+  QRect changed;
+  {
+    TViewLockHold lock(CS());
+    if (scale == letteringScale_) return;
+    letteringScale_ = scale;
+    changed = ToLogical(note_.Place(ClientWidth(), ClientHeight()));
+    note_.Rescale(devicePixelRatioF() * letteringScale_);
+    changed |= ToLogical(note_.Place(ClientWidth(), ClientHeight()));
+    if (!captionText_.isEmpty()) {
+      changed |= ToLogical(Caption().Place());
+      caption_.reset();
+      changed |= ToLogical(Caption().Place());
+    }
+  }
+  update(changed);
+}
+
 QString TVantrel::CaptionText() const {
   TViewLockHold lock(CS());
   return captionText_;
@@ -156,7 +174,7 @@ const platform::CaptionImage& TVantrel::Caption() const {
   if (!caption_ || resized) {
     caption_ = std::make_unique<platform::CaptionImage>(
         captionText_.toStdString(), ClientWidth(), ClientHeight(), captionPosition_,
-        static_cast<int32_t>(std::lround(kCaptionFontPixels * devicePixelRatioF())));
+        static_cast<int32_t>(std::lround(kCaptionFontPixels * devicePixelRatioF() * letteringScale_)));
   }
   return *caption_;
 }

@@ -70,6 +70,10 @@ class TVantrel : public QWidget, public TCustomVantrel {
   QString CaptionText() const;
   // Where the caption lies in the widget (logical pixels); empty when there is none.
   QRect CaptionRect() const;
+  // The lettering of notes and captions is drawn `scale` times its size (and
+  // the device pixel ratio): for a view in a window its program draws smaller.
+  // A note already up is drawn anew at the new size.
+  void SetLetteringScale(double scale);
 
  protected:
   bool event(QEvent* e) override;
@@ -127,6 +131,7 @@ class TVantrel : public QWidget, public TCustomVantrel {
   platform::CaptionPosition captionPosition_ GUARDED_BY(CS()) = platform::CaptionPosition::Bottom;
   // Made on demand for the client size it was made for: a cache, hence mutable.
   mutable std::unique_ptr<platform::CaptionImage> caption_ GUARDED_BY(CS());
+  double letteringScale_ GUARDED_BY(CS()) = 1.0;
   QTimer* noteTimer_;  // steps the note's fading
   std::mutex postedMutex_;
   std::deque<TPosted> posted_;

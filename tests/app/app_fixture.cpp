@@ -68,6 +68,7 @@ void AppTest::Open(const QStringList& arguments, const app::TStartSettings& star
   setup.Start = start;
   setup.Recursive = recursive;
   setup.Decoder = decoder;
+  setup.Screen = openOnScreen;
   form = std::make_unique<app::TPhotosform>(setup);
   WaitForPreload();
 }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Uphoto.h"
 #include "scripted_dialogs.h"
@@ -57,6 +58,8 @@ class AppTest : public ::testing::Test {
   TScriptedDialogs dialogs;
   // How the window decodes photos ahead; the platform's decoder when empty.
   app::TPhotoPreload::TDecoder decoder;
+  // The screen the window opens on (as --screen gives it); the primary one when empty.
+  std::optional<int> openOnScreen;
   std::unique_ptr<app::TPhotosform> form;
 };
 

@@ -1,7 +1,8 @@
 // The window tests run on Qt's offscreen platform: no display needed. Its
-// screen is a 1920 x 1080 desktop, large enough for the 1200 x 850 window
-// (the platform's own 800 x 600 would have every window moved to keep its
-// exit button on screen).
+// primary screen is a 1920 x 1080 desktop, large enough for the 1200 x 850
+// window (on the platform's own 800 x 600 every window would be drawn
+// smaller); beside it lie the two small screens common on laptops, 1366 x 768
+// and 1024 x 768, for the window drawn smaller.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,6 +23,10 @@ std::string WriteScreenConfig() {
   if (fd < 0) return {};
   const char kScreen[] =
       R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96,)"
+      R"( "logicalBaseDpi": 96, "dpr": 1},)"
+      R"( {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96,)"
+      R"( "logicalBaseDpi": 96, "dpr": 1},)"
+      R"( {"name": "small", "x": 3286, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96,)"
       R"( "logicalBaseDpi": 96, "dpr": 1}]})";
   const bool written = write(fd, kScreen, sizeof kScreen - 1) == static_cast<ssize_t>(sizeof kScreen - 1);
   close(fd);

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -141,11 +143,11 @@ const QRect kScreenArea(102, 78, 998, 688);  // in the window, with the rim of t
 // the window's top-left at `window`, where the picture is opaque and the
 // point was grabbed, less `skip`. Counts into `compared` and `equal`.
 void CompareDevice(const TShot& shot, const QImage& device, QPoint window, const QRect& area, const QRect& skip,
-                   int& compared, int& equal) {
+                   int& compared, int& equal, const QRect& screenArea = kScreenArea) {
   const QRect grabbed(shot.origin, shot.image.size());
   for (int y = area.top(); y <= area.bottom(); y += 7) {
     for (int x = area.left(); x <= area.right(); x += 7) {
-      if (qAlpha(device.pixel(x, y)) != 255 || skip.contains(x, y) || kScreenArea.contains(x, y)) continue;
+      if (qAlpha(device.pixel(x, y)) != 255 || skip.contains(x, y) || screenArea.contains(x, y)) continue;
       if (!grabbed.contains(window + QPoint(x, y))) continue;
       ++compared;
       equal += Near(At(shot, window + QPoint(x, y)), device.pixelColor(x, y), 6);
@@ -160,13 +162,6 @@ bool DeviceShownAt(const TShot& shot, const QImage& device, QPoint window) {
   int compared = 0, equal = 0;
   CompareDevice(shot, device, window, QRect(0, 0, 1200, 850), kExitButton, compared, equal);
   return compared > 1000 && equal >= compared * 99 / 100;
-}
-
-// Whether the exit button shows as the device picture draws it.
-bool ExitButtonShownAt(const TShot& shot, const QImage& device, QPoint window) {
-  int compared = 0, equal = 0;
-  CompareDevice(shot, device, window, kExitButton, QRect(), compared, equal);
-  return compared >= 80 && equal >= compared * 99 / 100;
 }
 
 // The first run of at least `length` rows of `color` in column x, from y0 to y1.
@@ -623,39 +618,182 @@ TEST_F(Slideshow, PaintsTheWholeScreenAreaAtTwiceTheScale) {
                        << " of 144 points of the screen area show the background";
 }
 
-// On a screen smaller than the window, the window keeps its top edge and its
-// exit button on screen, and a drag on the device frame moves it (by the
-// window manager's move where there is one, by the program itself without).
-TEST_F(Slideshow, SmallScreenKeepsTheExitButtonReachableAndTheFrameMoves) {
-  ASSERT_LT(ScreenRect().width(), 1200) << "needs a screen narrower than the window";
-  const QImage device(VANTREL_DEVICE_PICTURE);
-  ASSERT_FALSE(device.isNull());
-  WritePicture(Photos() + "/red.jpg", kRed, 400, 300);
-  Start();
-  const QPoint placed(ScreenRect().right() - kExitButton.right(), 0);
-  TShot shot;
-  ASSERT_TRUE(WaitFor([&] { return DeviceShownAt(shot = Grab(), device, placed); }, 20000))
-      << "the window is not at " << placed.x() << ", " << placed.y();
-  // The frame may show before the exit button is drawn over it.
-  EXPECT_TRUE(WaitFor([&] { return ExitButtonShownAt(Grab(), device, placed); }, 20000))
-      << "the exit button is not on screen";
+void FocusWindowOf(qint64 pid);
 
-  // Press on the top of the frame, drag by (100, 60) in small steps, let go.
-  const QPoint grip = placed + QPoint(600, 30);
-  Xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
-  for (int step = 1; step <= 10; ++step) {
-    const QPoint at = grip + QPoint(10, 6) * step;
-    Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-    Wait(30);
+// Where the window drawn smaller lies on a screen too small for its 1200 x
+// 850: the largest scale that fits, centred. Rectangles of the design scale
+// by their edges, as the program scales them.
+struct TScaledLayout {
+  explicit TScaledLayout(const QRect& screen)
+      : scale(std::min({1.0, screen.width() / 1200.0, screen.height() / 850.0})),
+        window(QPoint(), Scaled(QRect(0, 0, 1200, 850)).size()) {
+    window.moveCenter(screen.center());
+    view = Scaled(QRect(104, 80, 994, 684)).adjusted(1, 1, -1, -1).translated(window.topLeft());
+    pageControl = Scaled(QRect(104 + 304, 80 + 64, 297, 449)).translated(window.topLeft());
+    exitButton = Scaled(kExitButton).translated(window.topLeft());
   }
-  Xdotool({"mouseup", "1"});
-  const QPoint moved = placed + QPoint(100, 60);
-  EXPECT_TRUE(WaitFor([&] { return DeviceShownAt(shot = Grab(), device, moved); }, 20000))
-      << "the window did not follow the drag";
-  Xdotool({"mousemove", "0", "0"});
-  const QRect photo = TLayout(QSize(1200, 850)).PhotoInWindow({400, 300}).translated(moved);
-  EXPECT_TRUE(WaitFor([&] { return WholePhoto(Grab(photo), photo).isValid(); }, 30000))
-      << "no photo in the moved window";
+  int Scaled(int length) const { return int(std::lround(length * scale)); }
+  QRect Scaled(const QRect& r) const {
+    return QRect(QPoint(Scaled(r.left()), Scaled(r.top())),
+                 QPoint(Scaled(r.left() + r.width()) - 1, Scaled(r.top() + r.height()) - 1));
+  }
+  // A picture of `size` centred in the view with its 1-pixel frame.
+  QRect PhotoInWindow(QSize size) const {
+    return QRect(
+        view.topLeft() + QPoint(1 + (view.width() - 2 - size.width()) / 2, 1 + (view.height() - 2 - size.height()) / 2),
+        size);
+  }
+  double scale;
+  QRect window, view, pageControl, exitButton;
+};
+
+// Whether every pixel of the screen's outermost rows and columns shows the root.
+bool EdgesShowTheRoot(const TShot& shot) {
+  const QRect screen(shot.origin, shot.image.size());
+  for (int x = screen.left(); x <= screen.right(); ++x) {
+    if (shot.At({x, screen.top()}) != kRootColour || shot.At({x, screen.bottom()}) != kRootColour) return false;
+  }
+  for (int y = screen.top(); y <= screen.bottom(); ++y) {
+    if (shot.At({screen.left(), y}) != kRootColour || shot.At({screen.right(), y}) != kRootColour) return false;
+  }
+  return true;
+}
+
+// The smallest rectangle that holds every pixel not of the root's colour.
+QRect PaintedBounds(const TShot& shot) {
+  QRect bounds;
+  for (int y = 0; y < shot.image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(shot.image.constScanLine(y));
+    for (int x = 0; x < shot.image.width(); ++x) {
+      if ((row[x] & 0xFFFFFF) != (kRootColour.rgb() & 0xFFFFFF)) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds.translated(shot.origin);
+}
+
+// On a screen smaller than the window (1366 x 768, 1024 x 768) the whole
+// device is seen, drawn smaller: the desktop around it on every side and in
+// its rounded corners, the device picture scaled, the photos coming one after
+// another in its screen, the note at the bottom of the view, the settings
+// panel, full screen and back, and the exit button.
+TEST_F(Slideshow, SmallScreenShowsTheWholeWindowDrawnSmaller) {
+  ASSERT_TRUE(ScreenRect().width() < 1200 || ScreenRect().height() < 850) << "needs a screen smaller than the window";
+  const TScaledLayout layout(ScreenRect());
+  ASSERT_LT(layout.scale, 1.0);
+  QImage device(VANTREL_DEVICE_PICTURE);
+  ASSERT_FALSE(device.isNull());
+  device = device.scaled(layout.window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  WritePicture(Photos() + "/red.jpg", kRed, 400, 300);
+  WritePicture(Photos() + "/green.jpg", kGreen, 400, 300);
+  Start();
+
+  // --- the window appears whole: the device picture, scaled, pixel for pixel
+  // where it is opaque (the screen area and the exit button aside), and the
+  // desktop on every side and in the corners.
+  const QRect screenArea = layout.Scaled(kScreenArea);
+  auto deviceShown = [&](const TShot& s) {
+    int compared = 0, equal = 0;
+    CompareDevice(s, device, layout.window.topLeft(), device.rect(), layout.Scaled(kExitButton), compared, equal,
+                  screenArea);
+    return compared > 1000 && equal >= compared * 99 / 100;
+  };
+  TShot shot;
+  ASSERT_TRUE(WaitFor([&] { return deviceShown(shot = Grab()); }, 30000))
+      << "the device picture drawn smaller did not appear at " << layout.window.x() << "," << layout.window.y() << " "
+      << layout.window.width() << "x" << layout.window.height();
+  SaveShot(shot, "small-screen-window.png");
+  EXPECT_TRUE(EdgesShowTheRoot(shot)) << "the window does not lie whole on the screen";
+  const QRect painted = PaintedBounds(shot);
+  const QRect outline = layout.Scaled(QRect(QPoint(5, 4), QPoint(1194, 844))).translated(layout.window.topLeft());
+  EXPECT_LE(std::abs(painted.left() - outline.left()) + std::abs(painted.right() - outline.right()) +
+                std::abs(painted.top() - outline.top()) + std::abs(painted.bottom() - outline.bottom()),
+            4)
+      << "painted " << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
+  for (QPoint corner : {outline.topLeft(), outline.topRight(), outline.bottomLeft(), outline.bottomRight()}) {
+    const QPoint inward =
+        corner + QPoint(corner.x() < outline.center().x() ? 3 : -3, corner.y() < outline.center().y() ? 3 : -3);
+    EXPECT_EQ(shot.At(inward), kRootColour)
+        << "the rounded corner near " << corner.x() << "," << corner.y() << " is not cut out";
+  }
+
+  // --- a photo, then the other one: the show goes on in the smaller view.
+  const QRect photo = layout.PhotoInWindow({400, 300});
+  QColor first;
+  ASSERT_TRUE(WaitFor([&] { return (first = WholePhoto(Grab(photo), photo)).isValid(); }, 30000))
+      << "no photo in the view drawn smaller";
+  EXPECT_TRUE(Near(At(Grab(layout.view), layout.view.topLeft() + QPoint(20, layout.view.height() / 2)), kBlue))
+      << "no background beside the photo";
+  const QColor second = first == kRed ? kGreen : kRed;
+  bool transitionSeen = false;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const TShot now = Grab(photo);
+        const int secondCount = CountNear(now, photo, second);
+        transitionSeen = transitionSeen || (secondCount > 0 && CountNear(now, photo, first) > 0);
+        return secondCount == 12 * 12;
+      },
+      2 * kDisplayInterval + 20000))
+      << "the next photo did not arrive";
+  EXPECT_TRUE(transitionSeen) << "no transition frame seen in the view drawn smaller";
+
+  // --- Space pauses with a note at the bottom-left of the view, on screen.
+  const QRect noteBox(layout.view.bottomLeft() + QPoint(layout.Scaled(16) + 4, -layout.Scaled(16) - 16),
+                      QSize(layout.Scaled(60), 12));
+  ASSERT_TRUE(ScreenRect().contains(noteBox));
+  FocusWindowOf(program.processId());
+  Keys({"space"});
+  ASSERT_TRUE(WaitFor([&] { return CountNear(shot = Grab(layout.view), noteBox, kBlue, 4) == 0; }, 10000))
+      << "no note at the bottom of the view";
+  SaveShot(shot, "small-screen-note.png");
+  Keys({"space"});
+
+  // --- F11: full screen covers the whole screen; Escape brings the window
+  // back drawn smaller.
+  Keys({"F11"});
+  ASSERT_TRUE(WaitFor([&] { return CornersAre(kBlack); }, 20000)) << "F11 did not go full screen";
+  Keys({"Escape"});
+  ASSERT_TRUE(WaitFor([&] { return CornersAre(kRootColour); }, 20000)) << "Escape did not return";
+  EXPECT_TRUE(WaitFor([&] { return deviceShown(shot = Grab()); }, 20000)) << "the window is not back drawn smaller";
+  SaveShot(shot, "small-screen-back.png");
+  EXPECT_TRUE(WaitFor([&] { return WholePhoto(Grab(photo), photo).isValid(); }, 2 * kDisplayInterval + 20000))
+      << "no photo after the return";
+
+  // --- right click, "播放设置": the settings panel opens whole on screen on
+  // its third page (its first button green from its top), and its OK button
+  // hides it.
+  const QRect& pages = layout.pageControl;
+  ASSERT_TRUE(ScreenRect().contains(pages));
+  const int buttonX = pages.left() + 3 + 6;
+  ClickForWindow(layout.view.topLeft() + QPoint(60, 60), 3);
+  Keys({"Down", "Return"});
+  int button5Top = -1;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        button5Top = FindRun(shot = Grab(pages), buttonX, pages.top(), pages.top() + 90, kThemeGreen, 24);
+        return button5Top >= 0;
+      },
+      20000))
+      << "the settings panel did not open";
+  SaveShot(Grab(), "small-screen-panel.png");
+  const QColor panelColour(0x26, 0x2a, 0x27);
+  for (QPoint inside : {QPoint(pages.left() + 8, pages.bottom() - 8), QPoint(pages.right() - 8, pages.bottom() - 8),
+                        QPoint(pages.center().x(), pages.bottom() - 8)}) {
+    EXPECT_TRUE(Near(At(shot, inside), panelColour, 4))
+        << "the panel is not whole at " << inside.x() << "," << inside.y();
+  }
+  const int pageTop = button5Top - layout.Scaled(3);
+  const QPoint ok(pages.left() + 3 + layout.Scaled(93 + 48), pageTop + layout.Scaled(374 + 13));
+  EXPECT_TRUE(Near(At(shot, ok), kThemeGreen, 24)) << "no OK button at " << ok.x() << "," << ok.y();
+  Click(ok);
+  EXPECT_TRUE(
+      WaitFor([&] { return FindRun(Grab(pages), buttonX, pages.top(), pages.top() + 90, kThemeGreen, 24) < 0; }, 20000))
+      << "OK did not hide the panel";
+
+  // --- the exit button asks; Yes (the default button) ends the program.
+  ClickForWindow(layout.exitButton.center());
+  Keys({"Return"});
+  ASSERT_TRUE(program.waitForFinished(30000)) << "the exit button did not end the program";
+  EXPECT_EQ(program.exitCode(), 0);
 }
 
 // A screenshot of `area` of the desktop, which may lie on any screen.
