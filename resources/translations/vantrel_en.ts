@@ -414,7 +414,7 @@ Photos: %2, length: %3 s</translation>
     </message>
     <message>
         <source>照片显示时缓慢平移和缩放</source>
-        <translation>Pan and zoom slowly while a photo is shown</translation>
+        <translation>Pan and zoom over each photo</translation>
     </message>
     <message>
         <source>放大</source>
@@ -477,7 +477,7 @@ Photos: %2, length: %3 s</translation>
     </message>
     <message>
         <source>照片特效设置</source>
-        <translation>Photo effects</translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>展示类型</source>
@@ -569,7 +569,7 @@ Photos: %2, length: %3 s</translation>
     </message>
     <message>
         <source>设置照片的目录</source>
-        <translation>Photo folder</translation>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>方式一：拷贝文件夹下宝宝照片进入相册播放</source>

@@ -15,11 +15,14 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "app/theme.h"
+#include "app/translation.h"
 #include "app/up_down.h"
 #include "app/window_placement.h"
 #include "app/window_shape.h"
@@ -129,37 +132,51 @@ TEST_F(ThemedWindow, DropDownListsShowTheirArrow) {
 }
 
 // The fourth page holds more than the panel's height: in the program's theme
-// its groups scroll, every
-// control can be brought into view whole, and none is cut at the sides or
-// squeezed below the room its text needs.
+// and in both languages its groups scroll, every control can be brought into
+// view whole, and none is cut at the sides or squeezed below the room its
+// text needs. The four pages' tabs all show, with no scroll arrows to hide
+// the last one.
 TEST_F(ThemedWindow, EveryControlOfTheFourthPageScrollsIntoViewWhole) {
-  Open();
-  form->show();
-  form->YJSZClick(nullptr);
-  form->PageControl->setCurrentWidget(form->TabSheet4);
-  auto* area = form->TabSheet4->findChild<QScrollArea*>("saShowChoices");
-  ASSERT_NE(area, nullptr);
-  QWidget* viewport = area->viewport();
-  ASSERT_TRUE(WaitUntil([&] { return viewport->isVisible(); }));
-  ASSERT_NE(area->widget()->findChild<QGroupBox*>("gbMusic"), nullptr);
-  EXPECT_LE(area->widget()->minimumSizeHint().width(), viewport->width()) << "nothing is cut at the sides";
-  for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
-    const bool button = qobject_cast<QAbstractButton*>(control) != nullptr;
-    if (!button && !qobject_cast<QComboBox*>(control) && !qobject_cast<QAbstractSpinBox*>(control) &&
-        !qobject_cast<QAbstractSlider*>(control) && !qobject_cast<QLabel*>(control)) {
-      continue;
+  for (const char* locale : {"zh_CN", "en_US"}) {
+    SCOPED_TRACE(locale);
+    QTranslator translator;
+    app::InstallTranslation(*QCoreApplication::instance(), translator, QLocale(locale));
+    Open();
+    form->show();
+    form->YJSZClick(nullptr);
+    form->PageControl->setCurrentWidget(form->TabSheet4);
+    const QTabBar* tabs = form->PageControl->tabBar();
+    ASSERT_TRUE(WaitUntil([&] { return tabs->isVisible(); }));
+    for (int i = 0; i < tabs->count(); ++i) {
+      EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i << " is cut off";
+      EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
     }
-    if (!control->isVisibleTo(area)) continue;
-    SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
-    area->ensureWidgetVisible(control, 0, 0);
-    QCoreApplication::processEvents();
-    const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
-    EXPECT_TRUE(viewport->rect().contains(shown))
-        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << viewport->width()
-        << "x" << viewport->height();
-    if (button) {
-      EXPECT_GE(control->width(), control->minimumSizeHint().width());
+    auto* area = form->TabSheet4->findChild<QScrollArea*>("saShowChoices");
+    ASSERT_NE(area, nullptr);
+    QWidget* viewport = area->viewport();
+    ASSERT_TRUE(WaitUntil([&] { return viewport->isVisible(); }));
+    ASSERT_NE(area->widget()->findChild<QGroupBox*>("gbMusic"), nullptr);
+    EXPECT_LE(area->widget()->minimumSizeHint().width(), viewport->width()) << "nothing is cut at the sides";
+    for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+      const bool button = qobject_cast<QAbstractButton*>(control) != nullptr;
+      if (!button && !qobject_cast<QComboBox*>(control) && !qobject_cast<QAbstractSpinBox*>(control) &&
+          !qobject_cast<QAbstractSlider*>(control) && !qobject_cast<QLabel*>(control)) {
+        continue;
+      }
+      if (!control->isVisibleTo(area)) continue;
+      SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+      area->ensureWidgetVisible(control, 0, 0);
+      QCoreApplication::processEvents();
+      const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+      EXPECT_TRUE(viewport->rect().contains(shown))
+          << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+          << viewport->width() << "x" << viewport->height();
+      if (button) {
+        EXPECT_GE(control->width(), control->sizeHint().width());
+      }
     }
+    form.reset();
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 
