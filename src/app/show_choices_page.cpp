@@ -25,6 +25,10 @@ QComboBox* MakeComboBox(const char* name, std::initializer_list<QString> lines) 
   auto* box = new QComboBox;
   box->setObjectName(QString::fromLatin1(name));
   for (const QString& line : lines) box->addItem(line);
+  // The column is as wide as the panel: a long choice is cut short in the
+  // box (its list shows it whole) instead of widening the column.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(8);
   return box;
 }
 

@@ -2,12 +2,14 @@
 
 #include "app_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/theme.h"
 #include "app/up_down.h"
 #include "view/vantrel.h"
 
@@ -87,6 +89,18 @@ bool AppTest::WaitForPreload(int ms) {
 
 bool AppTest::WaitIdle(int ms) {
   return WaitUntil([this] { return !form->Vantrel->Busy(); }, ms);
+}
+
+void ThemedAppTest::SetUp() {
+  AppTest::SetUp();
+  auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  styleSheetBefore_ = application->styleSheet();
+  ASSERT_TRUE(app::ApplyTheme(*application, app::kThemeName, dialogs));
+}
+
+void ThemedAppTest::TearDown() {
+  qobject_cast<QApplication*>(QCoreApplication::instance())->setStyleSheet(styleSheetBefore_);
+  AppTest::TearDown();
 }
 
 }  // namespace app_test

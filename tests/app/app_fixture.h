@@ -63,4 +63,15 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<app::TPhotosform> form;
 };
 
+// An AppTest with the program's theme applied, as the program runs: a style
+// sheet changes how fonts and sizes reach the controls.
+class ThemedAppTest : public AppTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  QString styleSheetBefore_;
+};
+
 }  // namespace app_test

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -121,24 +122,18 @@ TEST(WindowScale, TheShapeScalesWithTheWindow) {
   EXPECT_TRUE(shape.contains(bounds.center()));
 }
 
-// With the program's theme, as the program runs: a style sheet changes how
-// fonts reach the controls.
-class SmallScreenWindow : public AppTest {
- protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    before_ = application().styleSheet();
-    ASSERT_TRUE(app::ApplyTheme(application(), app::kThemeName, dialogs));
-  }
-  void TearDown() override {
-    application().setStyleSheet(before_);
-    AppTest::TearDown();
-  }
-  static QApplication& application() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
+class SmallScreenWindow : public ThemedAppTest {};
 
- private:
-  QString before_;
-};
+// The content of the scroll area `control` lies in, if any (not the area's
+// own bars and viewport): it may reach past the page and is seen through the
+// area's viewport.
+const QWidget* ScrollingColumnOf(const QWidget* control) {
+  for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+    const auto* area = qobject_cast<const QScrollArea*>(w);
+    if (area && area->widget()->isAncestorOf(control)) return area->widget();
+  }
+  return nullptr;
+}
 
 // A control's rectangle in the window's coordinates.
 QRect InWindow(const QWidget* control, const QWidget* window) {
@@ -215,16 +210,21 @@ TEST_F(SmallScreenWindow, IsDrawnSmallerToFitWithItsControlsInProportion) {
     form->tbDisplayInterval->setValue(9500);
     EXPECT_EQ(form->lblDisplayIntervalValue->geometry().right(), right);
 
-    // Every control shown lies inside the window, and inside the page it is on.
+    // Every control shown lies inside the window, and inside the page it is
+    // on; one in a scrolling column inside that column.
     for (int page = 0; page < form->PageControl->count(); ++page) {
       form->PageControl->setCurrentIndex(page);
       const QWidget* sheet = form->PageControl->widget(page);
       for (const QWidget* control : form->findChildren<QWidget*>()) {
         if (control->isWindow() || !control->isVisibleTo(form.get())) continue;
-        EXPECT_TRUE(form->rect().contains(InWindow(control, form.get()))) << control->objectName().toStdString();
+        const QWidget* column = ScrollingColumnOf(control);
+        const QWidget* container = column ? column : sheet;
+        if (!column) {
+          EXPECT_TRUE(form->rect().contains(InWindow(control, form.get()))) << control->objectName().toStdString();
+        }
         if (sheet->isAncestorOf(control)) {
-          EXPECT_TRUE(sheet->rect().contains(InWindow(control, sheet)))
-              << control->objectName().toStdString() << " overflows " << sheet->objectName().toStdString();
+          EXPECT_TRUE(container->rect().contains(InWindow(control, container)))
+              << control->objectName().toStdString() << " overflows " << container->objectName().toStdString();
         }
       }
     }

@@ -77,23 +77,7 @@ int TextRoom(const QLineEdit* box) {
   return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
 }
 
-// Applies the program's theme for one test and takes it off again.
-class ThemedWindow : public AppTest {
- protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    before_ = application().styleSheet();
-    ASSERT_TRUE(app::ApplyTheme(application(), app::kThemeName, dialogs));
-  }
-  void TearDown() override {
-    application().setStyleSheet(before_);
-    AppTest::TearDown();
-  }
-  static QApplication& application() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
-
- private:
-  QString before_;
-};
+class ThemedWindow : public ThemedAppTest {};
 
 TEST_F(ThemedWindow, NumberBoxesShowTheirLargestValueWhole) {
   Open();
@@ -131,14 +115,17 @@ TEST_F(ThemedWindow, DropDownListsShowTheirArrow) {
   EXPECT_GE(light, 10) << "no arrow in the drop-down button";
 }
 
-// The fourth page holds more than the panel's height: in the program's theme
-// and in both languages its groups scroll, every control can be brought into
+// The fourth page holds more than the panel's height: in the program's theme,
+// in both languages and drawn smaller too, its groups scroll, every control can be brought into
 // view whole, and none is cut at the sides or squeezed below the room its
 // text needs. The four pages' tabs all show, with no scroll arrows to hide
 // the last one.
 TEST_F(ThemedWindow, EveryControlOfTheFourthPageScrollsIntoViewWhole) {
-  for (const char* locale : {"zh_CN", "en_US"}) {
-    SCOPED_TRACE(locale);
+  // At design size on the test desktop's first screen, and drawn smaller on
+  // its 1024 x 768 one.
+  for (const auto& [locale, screen] : {std::pair{"zh_CN", 0}, {"en_US", 0}, {"zh_CN", 2}, {"en_US", 2}}) {
+    SCOPED_TRACE(std::string(locale) + " on screen " + std::to_string(screen));
+    openOnScreen = screen;
     QTranslator translator;
     app::InstallTranslation(*QCoreApplication::instance(), translator, QLocale(locale));
     Open();
