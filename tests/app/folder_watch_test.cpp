@@ -3,6 +3,7 @@
 // on whatever is removed.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,9 +103,15 @@ TEST_F(FolderWatch, APhotoStillBeingWrittenIsTakenInWhenWhole) {
   for (int i = 0; i < pieces; ++i) {
     out.write(bytes.mid(bytes.size() * i / pieces, bytes.size() * (i + 1) / pieces - bytes.size() * i / pieces));
     out.flush();
+    // On a busy machine this writer may pause for longer than the quiet
+    // period between its pieces; its file's time is kept ahead of the clock,
+    // as if written again at any moment, so that the test does not depend on
+    // how soon it is given the processor again.
+    ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addSecs(30), QFileDevice::FileModificationTime));
     Pump(120);  // the show goes on meanwhile
     EXPECT_FALSE(Listed("slow.jpg")) << "taken in after " << i + 1 << " of " << pieces << " pieces";
   }
+  ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
   out.close();
   EXPECT_TRUE(WaitUntil([&] { return form->Playlist().ShowingImage() == "slow.jpg"; }, kListedMs + 2000));
   EXPECT_TRUE(dialogs.Calls.empty());
