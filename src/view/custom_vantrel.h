@@ -193,6 +193,12 @@ class TCustomVantrel {
   // under the view lock with Display's surface locked, on any thread.
   virtual void PutFrameOnScreen(const raster::Bitmap& Display, const raster::Rect& PicRect,
                                 const raster::Rect& DisplayRect);
+  // The same for a frame of the picture shown between transitions (the slow
+  // pan and zoom): what the window lays over a shown picture goes over it.
+  virtual void PutShownFrameOnScreen(const raster::Bitmap& Frame, const raster::Rect& PicRect,
+                                     const raster::Rect& DisplayRect) {
+    PutFrameOnScreen(Frame, PicRect, DisplayRect);
+  }
   // Queues a message for the window thread; handled in the order posted.
   virtual void PostTransitionMessage(const TTransitionMessage& Msg);
   // Dispatches every pending message of the application, then returns.

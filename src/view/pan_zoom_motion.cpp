@@ -84,7 +84,7 @@ void TCustomVantrel::MotionFrame() {
       return;
     raster::SurfaceLock display(*Display);
     raster::SampleBilinear(fMotion->source, fMotion->path.At(progress), *Display, Display->Bounds());
-    PutFrameOnScreen(*Display, Display->Bounds(), fDisplayRect);
+    PutShownFrameOnScreen(*Display, Display->Bounds(), fDisplayRect);
     ValidateRect(fDisplayRect);
   }
   if (progress < raster::kPanZoomEnd) return;

@@ -194,23 +194,23 @@ void TVantrel::FadeNote() {
   update(area);
 }
 
-void TVantrel::PutFrameWithNote(const raster::Bitmap& Frame, const raster::Rect& PicRect,
-                                const raster::Rect& DisplayRect, int opacity) {
-  // The visible part of the frame, scaled as the surface would scale it, with
-  // the note blended over it, goes out as one piece: the frame is never seen
-  // without the note while the note is up.
+void TVantrel::PutComposedFrame(const raster::Bitmap& Frame, const raster::Rect& PicRect,
+                                const raster::Rect& DisplayRect, int noteOpacity, bool withCaption) {
   const raster::Rect visible = raster::Intersect(DisplayRect, {0, 0, ClientWidth(), ClientHeight()});
   if (visible.empty()) return;
-  if (frameWithNote_.Width() != visible.width() || frameWithNote_.Height() != visible.height()) {
-    frameWithNote_.SetSize(visible.width(), visible.height());
+  if (composedFrame_.Width() != visible.width() || composedFrame_.Height() != visible.height()) {
+    composedFrame_.SetSize(visible.width(), visible.height());
   }
   {
-    TCanvas canvas(frameWithNote_);
+    TCanvas canvas(composedFrame_);
     canvas.SetOrigin({-visible.left, -visible.top});
     canvas.CopyRect(DisplayRect, Frame, PicRect);
   }
-  note_.BlendOnto(frameWithNote_, {visible.left, visible.top}, visible, ClientWidth(), ClientHeight(), opacity);
-  surface_->PutFrame(frameWithNote_, frameWithNote_.Bounds(), visible, ClientWidth(), ClientHeight());
+  if (withCaption) Caption().BlendOnto(composedFrame_, {visible.left, visible.top}, visible);
+  if (noteOpacity > 0) {
+    note_.BlendOnto(composedFrame_, {visible.left, visible.top}, visible, ClientWidth(), ClientHeight(), noteOpacity);
+  }
+  surface_->PutFrame(composedFrame_, composedFrame_.Bounds(), visible, ClientWidth(), ClientHeight());
 }
 
 // --- window operations ---
@@ -282,12 +282,29 @@ void TVantrel::PutFrameOnScreen(const raster::Bitmap& Frame, const raster::Rect&
                                 const raster::Rect& DisplayRect) {
   // Runs under the view lock, which also guards surface_ and the note.
   TViewLockHold lock(CS());
+  PutFrameWithOverlays(Frame, PicRect, DisplayRect, false);
+}
+
+// A transition's frames go out without the caption, which is laid over the
+// picture once it stands; the frames of the picture standing carry it.
+void TVantrel::PutShownFrameOnScreen(const raster::Bitmap& Frame, const raster::Rect& PicRect,
+                                     const raster::Rect& DisplayRect) {
+  TViewLockHold lock(CS());
+  PutFrameWithOverlays(Frame, PicRect, DisplayRect, !captionText_.isEmpty());
+}
+
+void TVantrel::PutFrameWithOverlays(const raster::Bitmap& Frame, const raster::Rect& PicRect,
+                                    const raster::Rect& DisplayRect, bool withCaption) {
   if (!surface_) return;
-  // Posted paints lay the note over the frame when they paint it.
+  // Posted paints lay the note and the caption over the frame when they
+  // paint it.
+  if (!nativeDrawing_) withCaption = false;
   const int noteOpacity = nativeDrawing_ ? note_.Opacity(NowMs()) : 0;
-  const raster::Rect note = note_.Place(ClientWidth(), ClientHeight());
-  if (noteOpacity > 0 && !raster::Intersect(note, DisplayRect).empty()) {
-    PutFrameWithNote(Frame, PicRect, DisplayRect, noteOpacity);
+  const bool note =
+      noteOpacity > 0 && !raster::Intersect(note_.Place(ClientWidth(), ClientHeight()), DisplayRect).empty();
+  withCaption = withCaption && !raster::Intersect(Caption().Place(), DisplayRect).empty();
+  if (note || withCaption) {
+    PutComposedFrame(Frame, PicRect, DisplayRect, note ? noteOpacity : 0, withCaption);
   } else {
     surface_->PutFrame(Frame, PicRect, DisplayRect, ClientWidth(), ClientHeight());
   }

@@ -89,6 +89,8 @@ class TVantrel : public QWidget, public TCustomVantrel {
   void ValidateRect(const raster::Rect& r) override;
   void PutFrameOnScreen(const raster::Bitmap& Frame, const raster::Rect& PicRect,
                         const raster::Rect& DisplayRect) override;
+  void PutShownFrameOnScreen(const raster::Bitmap& Frame, const raster::Rect& PicRect,
+                             const raster::Rect& DisplayRect) override;
   void PostTransitionMessage(const TTransitionMessage& Msg) override;
   void ProcessMessages() override;
   void AdjustSize() override;
@@ -110,9 +112,15 @@ class TVantrel : public QWidget, public TCustomVantrel {
   const platform::CaptionImage& Caption() const REQUIRES(CS());
   // Steps the note's fading: repaints it while it fades, drops it when gone.
   void FadeNote();
-  // Puts a frame with the note laid over it (under the view lock, any thread).
-  void PutFrameWithNote(const raster::Bitmap& Frame, const raster::Rect& PicRect, const raster::Rect& DisplayRect,
-                        int opacity) REQUIRES(CS());
+  // Puts a frame on the surface with the note laid over it, and the caption
+  // when `withCaption` (under the view lock, any thread).
+  void PutFrameWithOverlays(const raster::Bitmap& Frame, const raster::Rect& PicRect, const raster::Rect& DisplayRect,
+                            bool withCaption) REQUIRES(CS());
+  // Copies the visible part of a frame, scaled as the surface would scale
+  // it, with the note (at `noteOpacity`) and the caption when wanted blended
+  // over it, and puts it out as one piece: the frame is never seen without them.
+  void PutComposedFrame(const raster::Bitmap& Frame, const raster::Rect& PicRect, const raster::Rect& DisplayRect,
+                        int noteOpacity, bool withCaption) REQUIRES(CS());
   // Posting to the window thread: the item waits in posted_ and a bare
   // wake-up event makes the window thread take the oldest one, so items are
   // handled in the order posted and their content passes through our lock.
@@ -126,7 +134,7 @@ class TVantrel : public QWidget, public TCustomVantrel {
   uint32_t surfaceWindow_ = 0;  // the window surface_ draws on; guarded by the view lock
   raster::Bitmap paintBuffer_;  // the client area as painted last
   TNoteOverlay note_ GUARDED_BY(CS());
-  raster::Bitmap frameWithNote_ GUARDED_BY(CS());  // a frame with the note over it, as sent
+  raster::Bitmap composedFrame_ GUARDED_BY(CS());  // a frame with the note or caption over it, as sent
   QString captionText_ GUARDED_BY(CS());
   platform::CaptionPosition captionPosition_ GUARDED_BY(CS()) = platform::CaptionPosition::Bottom;
   // Made on demand for the client size it was made for: a cache, hence mutable.

@@ -596,12 +596,30 @@ TEST_F(Slideshow, KenBurnsMovesThePhotoOnScreen) {
     }
     return -1;
   };
-  Start({}, {"--ken-burns", "--ken-burns-zoom", "50", "--interval", "9.5"});
+  // The photo fills the view, so the caption's band lies over the moving
+  // picture.
+  Start({},
+        {"--ken-burns", "--ken-burns-zoom", "50", "--interval", "9.5", "--caption", "place", "--placement", "fill"});
   int first = -1;
   ASSERT_TRUE(WaitFor([&] { return (first = edge()) >= 0; }, 30000)) << "the photo did not appear";
   int now = first;
   EXPECT_TRUE(WaitFor([&] { return (now = edge()) >= 0 && std::abs(now - first) >= 4; }, 8000))
       << "the edge stayed at x = " << first << " (now " << now << ")";
+  // The caption's dark band, laid over the photo once its transition has
+  // ended, stays over it while it moves: each frame of the motion carries it.
+  // Under the band, left of its centred lettering, nothing is brighter than
+  // the band lets through (about 40 %).
+  const QPoint underBand(layout.view.left() + 8, layout.view.bottom() - 3);
+  const auto bandShown = [&] {
+    const QColor c = At(Grab(QRect(underBand, QSize(1, 1))), underBand);
+    return std::max({c.red(), c.green(), c.blue()}) < 140;
+  };
+  ASSERT_TRUE(WaitFor(bandShown, 30000)) << "the caption did not appear";
+  for (int look = 0; look < 3; ++look) {
+    const int before = now;
+    ASSERT_TRUE(WaitFor([&] { return (now = edge()) >= 0 && now != before; }, 8000)) << "the motion stopped";
+    EXPECT_TRUE(bandShown()) << "no caption band over the moving photo (look " << look << ")";
+  }
 }
 
 // Under a device-pixel ratio of 2 the view paints its whole screen area at
