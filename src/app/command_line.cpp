@@ -2,14 +2,29 @@
 
 #include <QCommandLineParser>
 #include <cmath>
+#include <optional>
 
 namespace app {
 namespace {
 
-const QString kOrderNames[] = {QStringLiteral("catalogue"), QStringLiteral("random"), QStringLiteral("fixed")};
-// In the order of video_export::PhotoOrder.
-const QString kPhotoOrderNames[] = {QStringLiteral("random"), QStringLiteral("name"), QStringLiteral("date"),
-                                    QStringLiteral("shuffle")};
+// The words of the options that name one of a few choices; the orders' lists
+// stand in the order of video_export's StyleOrder and PhotoOrder.
+const QStringList kOrderNames = {QStringLiteral("catalogue"), QStringLiteral("random"), QStringLiteral("fixed")};
+const QStringList kPhotoOrderNames = {QStringLiteral("random"), QStringLiteral("name"), QStringLiteral("date"),
+                                      QStringLiteral("shuffle")};
+const QStringList kCaptionPositionNames = {QStringLiteral("bottom"), QStringLiteral("top")};
+const QStringList kMusicOrderNames = {QStringLiteral("name"), QStringLiteral("shuffle")};
+
+// Where `value` stands among `words`, or nothing.
+std::optional<int> WordIndex(const QString& value, const QStringList& words) {
+  const qsizetype index = words.indexOf(value);
+  return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
+}
+
+// The error of a value that is none of the option's words.
+QString NotOneOf(const char* option, const QString& value, const QStringList& words) {
+  return QStringLiteral("--%1: '%2' is not one of %3").arg(QLatin1String(option), value, words.join(u", "));
+}
 
 // The toolkit's own options, which it takes from the command line itself;
 // accepted here so that they do not count as unknown.
@@ -156,10 +171,9 @@ bool ReadPlacement(const QString& name, TStartSettings& s) {
 QString ReadShowChoices(const QCommandLineParser& parser, const TOptions& o, TStartSettings& s) {
   if (parser.isSet(o.photoOrder)) {
     const QString name = parser.value(o.photoOrder);
-    for (int i = 0; i < 4; ++i) {
-      if (name == kPhotoOrderNames[i]) s.PhotoOrder = static_cast<video_export::PhotoOrder>(i);
-    }
-    if (!s.PhotoOrder) return QStringLiteral("--photo-order: '%1' is not one of random, name, date, shuffle").arg(name);
+    const std::optional<int> order = WordIndex(name, kPhotoOrderNames);
+    if (!order) return NotOneOf("photo-order", name, kPhotoOrderNames);
+    s.PhotoOrder = static_cast<video_export::PhotoOrder>(*order);
   }
   if (parser.isSet(o.caption)) {
     const std::optional<uint32_t> parts = platform::ParseCaptionParts(parser.value(o.caption).toStdString());
@@ -171,8 +185,7 @@ QString ReadShowChoices(const QCommandLineParser& parser, const TOptions& o, TSt
   }
   if (parser.isSet(o.captionPosition)) {
     const QString name = parser.value(o.captionPosition);
-    if (name != QStringLiteral("bottom") && name != QStringLiteral("top"))
-      return QStringLiteral("--caption-position: '%1' is not one of bottom, top").arg(name);
+    if (!WordIndex(name, kCaptionPositionNames)) return NotOneOf("caption-position", name, kCaptionPositionNames);
     s.CaptionPosition = static_cast<int>(name == QStringLiteral("top") ? platform::CaptionPosition::Top
                                                                        : platform::CaptionPosition::Bottom);
   }
@@ -188,8 +201,7 @@ QString ReadMusic(const QCommandLineParser& parser, const TOptions& o, TStartSet
   if (parser.isSet(o.music)) s.Music = parser.value(o.music);
   if (parser.isSet(o.musicOrder)) {
     const QString name = parser.value(o.musicOrder);
-    if (name != QStringLiteral("name") && name != QStringLiteral("shuffle"))
-      return QStringLiteral("--music-order: '%1' is not one of name, shuffle").arg(name);
+    if (!WordIndex(name, kMusicOrderNames)) return NotOneOf("music-order", name, kMusicOrderNames);
     s.MusicShuffle = name == QStringLiteral("shuffle");
   }
   if (parser.isSet(o.musicVolume)) {
@@ -218,10 +230,9 @@ QString ReadSettings(const QCommandLineParser& parser, const TOptions& o, TComma
   }
   if (parser.isSet(o.order)) {
     const QString name = parser.value(o.order);
-    for (int i = 0; i < 3; ++i) {
-      if (name == kOrderNames[i]) s.StyleOrder = static_cast<video_export::StyleOrder>(i);
-    }
-    if (!s.StyleOrder) return QStringLiteral("--order: '%1' is not one of catalogue, random, fixed").arg(name);
+    const std::optional<int> order = WordIndex(name, kOrderNames);
+    if (!order) return NotOneOf("order", name, kOrderNames);
+    s.StyleOrder = static_cast<video_export::StyleOrder>(*order);
   }
   if (parser.isSet(o.transitionMs)) {
     s.Delay = WholeNumber(parser.value(o.transitionMs), kMinDelay, kMaxDelay);

@@ -65,13 +65,13 @@ TMusicControls::TMusicControls(TShowSettings& settings, TDialogs& dialogs, std::
 
 void TMusicControls::ShowSettings() {
   showing_ = true;
-  ShowChoice();
+  ShowValues();
   ckMusicShuffle->setChecked(settings_.Get(&TStartSettings::MusicShuffle));
   tbMusicVolume->setValue(settings_.Get(&TStartSettings::MusicVolume));
   showing_ = false;
 }
 
-void TMusicControls::ShowChoice() {
+void TMusicControls::ShowValues() {
   const QString choice = settings_.Get(&TStartSettings::Music);
   lblMusicChoice->SetWholeText(choice.isEmpty() ? tr("(无音乐)") : choice);
   btnMusicNone->setEnabled(!choice.isEmpty());
@@ -98,7 +98,7 @@ QString TMusicControls::StartFolder() const {
 
 void TMusicControls::Choose(const QString& path) {
   settings_.Set(&TStartSettings::Music, path);
-  ShowChoice();
+  ShowValues();
   changed_();
 }
 
@@ -106,7 +106,7 @@ void TMusicControls::Take() {
   if (showing_) return;
   settings_.Set(&TStartSettings::MusicShuffle, ckMusicShuffle->isChecked());
   settings_.Set(&TStartSettings::MusicVolume, tbMusicVolume->value());
-  ShowChoice();
+  ShowValues();
   changed_();
 }
 

@@ -40,7 +40,8 @@ class TMusicControls : public QGroupBox {
   void ChooseFolder();
   void Choose(const QString& path);
   void Take();
-  void ShowChoice();
+  // The chosen path, whether None can be pressed, and the volume in per cent.
+  void ShowValues();
   // Where a dialog starts: the folder of the choice, or the folder chosen.
   QString StartFolder() const;
 

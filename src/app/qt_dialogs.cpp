@@ -55,6 +55,21 @@ void CentreOnOwnerScreen(QDialog& dialog, QWidget* owner) {
   dialog.move(frame.topLeft());
 }
 
+// Where a file dialog starts: `folder` when it exists, else the toolkit's choice.
+QString ExistingFolderOrNone(const QString& folder) {
+  return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+// Shows a file dialog of the program's size on its owner's screen; the path
+// chosen, or nothing.
+std::optional<QString> RunFileDialog(QFileDialog& dialog, QWidget* owner) {
+  dialog.resize(720, 440);
+  FitFileColumns(dialog);
+  CentreOnOwnerScreen(dialog, owner);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
 // A window manager writes the title in the frame beside its buttons and cuts
 // what does not fit: a short question under a long title ("Leave the
 // album?" under "A friendly reminder") would lose the title's middle. The
@@ -91,17 +106,14 @@ TMessageButton TQtDialogs::Message(QWidget* owner, const TMessage& message) {
 }
 
 std::optional<QString> TQtDialogs::ChooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) {
-  const QString start = !initialFolder.isEmpty() && QDir(initialFolder).exists() ? initialFolder : QString();
-  QFileDialog dialog(owner, title, start);
+  QFileDialog dialog(owner, title, ExistingFolderOrNone(initialFolder));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
   // Choosing, not making: the chooser offers no button to create a folder.
   if (auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton"))) newFolder->hide();
-  dialog.resize(720, 440);
-  FitFileColumns(dialog);
-  CentreOnOwnerScreen(dialog, owner);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::cleanPath(dialog.selectedFiles().constFirst());
+  const std::optional<QString> folder = RunFileDialog(dialog, owner);
+  if (!folder) return std::nullopt;
+  return QDir::cleanPath(*folder);
 }
 
 std::optional<QString> TQtDialogs::OpenPicture(QWidget* owner, const TOpenPictureRequest& request) {
@@ -111,18 +123,12 @@ std::optional<QString> TQtDialogs::OpenPicture(QWidget* owner, const TOpenPictur
 }
 
 std::optional<QString> TQtDialogs::OpenFile(QWidget* owner, const TOpenFileRequest& request) {
-  const QString start =
-      !request.InitialFolder.isEmpty() && QDir(request.InitialFolder).exists() ? request.InitialFolder : QString();
-  QFileDialog dialog(owner, request.Title, start);
+  QFileDialog dialog(owner, request.Title, ExistingFolderOrNone(request.InitialFolder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilters(request.Filters);
-  dialog.resize(720, 440);
-  FitFileColumns(dialog);
-  CentreOnOwnerScreen(dialog, owner);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  return RunFileDialog(dialog, owner);
 }
 
 std::optional<QColor> TQtDialogs::ChooseColor(QWidget* owner, const QColor& initial) {

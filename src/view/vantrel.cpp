@@ -298,13 +298,12 @@ void TVantrel::PutFrameWithOverlays(const raster::Bitmap& Frame, const raster::R
   if (!surface_) return;
   // Posted paints lay the note and the caption over the frame when they
   // paint it.
-  if (!nativeDrawing_) withCaption = false;
   const int noteOpacity = nativeDrawing_ ? note_.Opacity(NowMs()) : 0;
   const bool note =
       noteOpacity > 0 && !raster::Intersect(note_.Place(ClientWidth(), ClientHeight()), DisplayRect).empty();
-  withCaption = withCaption && !raster::Intersect(Caption().Place(), DisplayRect).empty();
-  if (note || withCaption) {
-    PutComposedFrame(Frame, PicRect, DisplayRect, note ? noteOpacity : 0, withCaption);
+  const bool caption = nativeDrawing_ && withCaption && !raster::Intersect(Caption().Place(), DisplayRect).empty();
+  if (note || caption) {
+    PutComposedFrame(Frame, PicRect, DisplayRect, note ? noteOpacity : 0, caption);
   } else {
     surface_->PutFrame(Frame, PicRect, DisplayRect, ClientWidth(), ClientHeight());
   }
